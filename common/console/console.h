@@ -1,0 +1,127 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/console/function_keys.h"
+#include "common/console/key.h"
+#include "common/console/screen.h"
+#include "common/console/screen_service.h"
+#include "common/console/terminal.h"
+
+namespace tw {
+
+// Result of the number-list input ("5-10", "9/16/88").
+struct NumberList {
+    int first = 0;
+    int second = 0;
+    int last = 0;
+    int third = -1;  // left as the caller set it when fewer than three numbers
+    bool overflow = false;
+};
+
+// Splits a number-list answer. Separators are comma, slash, minus and blank.
+// `third` is the caller's preset, kept when no third number is given.
+NumberList parse_number_list(std::string_view answer, int third = -1);
+
+// The keyboard and screen as the programs use them: the screen with its
+// service routines, the function keys, and the line input with the shared
+// values it leaves behind (answer text, last key, integer and double value).
+class Console {
+public:
+    explicit Console(Terminal& terminal);
+
+    Terminal& terminal;
+    Screen screen;
+    ScreenService service{screen};
+    FunctionKeys fkeys;
+
+    // --- shared values of the line input ---
+    std::string answer;      // the characters typed; the result of every input
+    Key last_key;            // the key that ended the input, or the last typed
+    int max_length = 0;      // set before each call; 0 again after it
+    std::int16_t int_value = 0;
+    double double_value = 0;
+    int no_newline_mode = 0;    // 99: the input does not move to a new line
+    bool query_mode = false;    // Escape / backslash end the input with a code
+    int query_result = 0;       // 1 backslash, 2 Escape (query mode)
+    int list_window_state = 0;  // non-zero while a scrolling list window is shown
+    int cursor_scan_line = 7;   // 7 colour adapter, 13 monochrome
+    int auto_end_setting = 0;   // parameter slot 23: 1 = Enter always needed
+
+    // Paging keys (Alt-Z first, Alt-X last, Alt-A back, Alt-S forward) while
+    // a list window is shown; the list window code installs this.
+    std::function<void(std::uint8_t scan)> page_list_window;
+    // The version lines shown for the answer "~": credit line and version.
+    std::string credit_line = "TALLYWISE household accounts";
+    std::string version_text = "2.200";
+    // The message column (10) and the colours one-line messages use.
+    int message_column = 10;
+
+    // --- printing at the cursor (BASIC style) ---
+    void print(std::string_view text) { screen.print(text); }
+    void print_line(std::string_view text = {}) { screen.print_line(text); }
+    void new_line() { screen.new_line(); }
+    void locate(int row, int col) { screen.locate(row, col); }
+    // Moves to a column of the current row (BASIC TAB): when the cursor is
+    // already past it, to that column of the next row.
+    void tab(int col);
+    void color(int fg, int bg) { screen.color(fg, bg); }
+    void clear() { screen.clear(); }
+    void beep() { terminal.beep(); }
+    // Shows the screen as it is now.
+    void show() { terminal.show(screen); }
+
+    // Waits for one key with the screen shown; function keys are not
+    // handled here.
+    Key wait_key();
+    // Waits for a key, running function-key handlers that are enabled,
+    // until another key comes.
+    Key wait_key_with_function_keys();
+
+    // --- the line input and its variants ---
+    // Prints "? " and reads an answer with echo and editing.
+    void line_input();
+    // Line input, then int_value = the answer's value rounded; a value
+    // outside 16 bits prints "VALUE MUST BE LESS THAN 32768 - REENTER" and
+    // asks again.
+    void integer_input();
+    // Line input, then double_value = the answer's value.
+    void double_input();
+    // Maximum length 1, then integer input.
+    void single_key();
+    // Prints "NUMBER", reads an answer and splits it.
+    NumberList number_list(int third = -1);
+    // The console's plain line input (no "? ", no function keys, no
+    // automatic end): used where the system reads a bare line.
+    std::string plain_line_input();
+
+    // The cursor shape the line input shows for the answer so far.
+    void show_input_cursor();
+
+    // --- handler protocol of the function keys F1-F6 ---
+    struct HandlerState {
+        int row = 1, col = 1;
+        std::string answer;
+        int max_length = 0;
+        Key last_key;
+    };
+    // On entry: remember cursor, answer and maximum length; disable all ten
+    // function keys.
+    HandlerState handler_entry();
+    // On exit: restore them and the cursor shape, then let the program
+    // enable its keys again (after_handler).
+    void handler_exit(const HandlerState& state);
+    std::function<void()> after_handler;
+
+    // The closing screen of a normal end; the fatal path uses the second
+    // half only (show_message false, clear false).
+    void closing_screen(bool show_message);
+    void closing_screen_tail();
+
+private:
+    int effective_max_ = 0;  // the limit in force during an input
+};
+
+}  // namespace tw

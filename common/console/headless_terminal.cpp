@@ -1,0 +1,52 @@
+#include "common/console/headless_terminal.h"
+
+#include <cstdio>
+
+#include "common/console/cp437.h"
+#include "common/console/key_script.h"
+
+namespace tw {
+
+void HeadlessTerminal::type(std::string_view script) {
+    for (const Key& k : parse_key_script(script)) keys_.push_back(k);
+}
+
+void HeadlessTerminal::show(const Screen& screen) { shown_ = screen; }
+
+Key HeadlessTerminal::read_key() {
+    if (on_key_wait) on_key_wait(*this);
+    if (keys_.empty()) throw KeysExhausted();
+    Key k = keys_.front();
+    keys_.pop_front();
+    ++keys_read_;
+    return k;
+}
+
+std::string HeadlessTerminal::text_at(int r, int c, int n) const {
+    std::string out;
+    for (int i = 0; i < n && c + i <= kCols; ++i) {
+        append_utf8(out, cp437_to_unicode(shown_.at(r, c + i).ch));
+    }
+    return out;
+}
+
+std::string HeadlessTerminal::dump() const {
+    std::string out;
+    for (int r = 1; r <= kRows; ++r) {
+        out += shown_.row_text(r);
+        out += '\n';
+    }
+    return out;
+}
+
+std::string HeadlessTerminal::attributes(int r) const {
+    std::string out;
+    char buf[4];
+    for (int c = 1; c <= kCols; ++c) {
+        std::snprintf(buf, sizeof buf, "%02X", shown_.at(r, c).attr);
+        out += buf;
+    }
+    return out;
+}
+
+}  // namespace tw

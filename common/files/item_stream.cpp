@@ -1,0 +1,128 @@
+#include "common/files/item_stream.h"
+
+#include <cmath>
+
+#include "common/files/number_text.h"
+
+namespace tw {
+
+ItemReader::ItemReader(std::string_view bytes, std::string file_name, Where where)
+    : bytes_(bytes), file_(std::move(file_name)), where_(where) {
+    end_ = bytes_.find('\x1a');
+    if (end_ == std::string_view::npos) end_ = bytes_.size();
+}
+
+void ItemReader::fail(FailureKind kind, const std::string& what) const {
+    throw ProgramFailure(kind, where_,
+                         "while reading file " + file_ + ", line " + std::to_string(line_) +
+                             ", item " + std::to_string(item_) + ": " + what);
+}
+
+bool ItemReader::at_end() const {
+    for (std::size_t i = pos_; i < end_; ++i) {
+        char c = bytes_[i];
+        if (c != ' ' && c != '\r' && c != '\n' && c != '\t') return false;
+    }
+    return true;
+}
+
+std::string ItemReader::raw_item(bool& quoted) {
+    // Skip blanks and the line ends before an item.
+    while (pos_ < end_ && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t' || bytes_[pos_] == '\r' ||
+                           bytes_[pos_] == '\n')) {
+        if (bytes_[pos_] == '\n') ++line_;
+        ++pos_;
+    }
+    ++item_;
+    if (pos_ >= end_) fail(FailureKind::PastEnd, "the file ends too early");
+    std::string item;
+    quoted = bytes_[pos_] == '"';
+    if (quoted) {
+        std::size_t close = bytes_.find('"', pos_ + 1);
+        if (close == std::string_view::npos || close > end_) close = end_;
+        item = std::string(bytes_.substr(pos_ + 1, close - pos_ - 1));
+        pos_ = close < end_ ? close + 1 : end_;
+        // Anything up to the separator after the closing quote is dropped.
+        while (pos_ < end_ && bytes_[pos_] != ',' && bytes_[pos_] != '\r' && bytes_[pos_] != '\n')
+            ++pos_;
+    } else {
+        std::size_t start = pos_;
+        while (pos_ < end_ && bytes_[pos_] != ',' && bytes_[pos_] != '\r' && bytes_[pos_] != '\n')
+            ++pos_;
+        item = std::string(bytes_.substr(start, pos_ - start));
+        while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+    }
+    // Consume the separator: a comma, or one line end.
+    if (pos_ < end_ && bytes_[pos_] == ',') {
+        ++pos_;
+    } else {
+        if (pos_ < end_ && bytes_[pos_] == '\r') ++pos_;
+        if (pos_ < end_ && bytes_[pos_] == '\n') {
+            ++pos_;
+            ++line_;
+        }
+    }
+    return item;
+}
+
+std::string ItemReader::text() {
+    bool quoted = false;
+    return raw_item(quoted);
+}
+
+double ItemReader::number() {
+    bool quoted = false;
+    std::string item = raw_item(quoted);
+    if (item.empty() && !quoted) return 0;
+    if (quoted || !is_number_text(item)) fail(FailureKind::Other, "'" + item + "' is not a number");
+    double v = numeric_value(item);
+    if (!std::isfinite(v)) fail(FailureKind::Overflow, "'" + item + "' is too large");
+    return v;
+}
+
+std::int16_t ItemReader::integer16() {
+    double v = number();
+    double r = std::nearbyint(v);
+    if (r < -32768 || r > 32767) fail(FailureKind::Overflow, "'" + number_text(v) + "' is out of range");
+    return static_cast<std::int16_t>(r);
+}
+
+long long ItemReader::whole_number() {
+    double v = number();
+    double r = std::nearbyint(v);
+    if (r < -9.0e15 || r > 9.0e15) fail(FailureKind::Overflow, "'" + number_text(v) + "' is out of range");
+    return static_cast<long long>(r);
+}
+
+void ItemWriter::separate() {
+    if (line_started_) out_ += ',';
+    line_started_ = true;
+}
+
+ItemWriter& ItemWriter::text(std::string_view t) {
+    separate();
+    out_ += '"';
+    out_ += t;
+    out_ += '"';
+    return *this;
+}
+
+ItemWriter& ItemWriter::number(double v) {
+    separate();
+    out_ += number_text(v);
+    return *this;
+}
+
+ItemWriter& ItemWriter::raw_line(std::string_view line) {
+    if (line_started_) end_line();
+    out_ += line;
+    return end_line();
+}
+
+ItemWriter& ItemWriter::end_line() {
+    out_ += "\r\n";
+    line_started_ = false;
+    return *this;
+}
+
+}  // namespace tw

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/errors/failure.h"
+
+namespace tw {
+
+// Reads a data file as a stream of items separated by commas or line ends
+// (CR LF, or a lone LF). A text item is either between double quotes (taken
+// as it stands, up to the closing quote) or unquoted (blanks around it
+// dropped). An end-of-file byte (26) ends the stream.
+//
+// Reading past the end throws ProgramFailure(PastEnd); an item that is not
+// a number where one belongs throws ProgramFailure(Other) whose text names
+// the file, the line and the item.
+class ItemReader {
+public:
+    ItemReader(std::string_view bytes, std::string file_name, Where where);
+
+    std::string text();
+    double number();
+    // A number that must be a whole number in the 16-bit range.
+    std::int16_t integer16();
+    // A number that must be a whole number (a count); the caller checks range.
+    long long whole_number();
+    // True when only blanks, line ends and an end-of-file byte remain.
+    bool at_end() const;
+    int line() const { return line_; }
+
+private:
+    std::string raw_item(bool& quoted);
+    [[noreturn]] void fail(FailureKind kind, const std::string& what) const;
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    std::size_t end_;
+    std::string file_;
+    Where where_;
+    int line_ = 1;
+    int item_ = 0;  // items read so far
+};
+
+// Writes items: CR LF line ends, commas between the items of a line, texts
+// between double quotes, numbers in the number text form.
+class ItemWriter {
+public:
+    ItemWriter& text(std::string_view t);
+    ItemWriter& number(double v);
+    // A line written as it stands (for count lines such as " 12 ").
+    ItemWriter& raw_line(std::string_view line);
+    ItemWriter& end_line();
+    const std::string& bytes() const { return out_; }
+
+private:
+    void separate();
+    std::string out_;
+    bool line_started_ = false;
+};
+
+}  // namespace tw

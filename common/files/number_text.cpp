@@ -1,0 +1,97 @@
+#include "common/files/number_text.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tw {
+
+double RoundCents(double x) { return std::floor(x * 100.0 + 0.1) * 0.01; }
+
+std::string number_text(double value) {
+    if (value == 0 || std::isnan(value)) return "0";
+    char buf[40];
+    // Fifteen significant digits show every amount exactly as typed; more
+    // are used only when a value would not read back unchanged.
+    for (int digits = 15; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+        double back = std::strtod(buf, nullptr);
+        if (back == value) break;
+        // An amount in cents reads back unchanged through RoundCents.
+        if (value == RoundCents(value) && RoundCents(back) == value) break;
+    }
+    std::string s(buf);
+    // "0.5" -> ".5", "-0.5" -> "-.5"
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    // Exponent forms: "1E+20" stays, but drop a leading zero of the exponent.
+    auto e = s.find('E');
+    if (e != std::string::npos && e + 2 < s.size() && s[e + 2] == '0' && e + 3 < s.size())
+        s.erase(e + 2, 1);
+    return s;
+}
+
+std::string signed_number_text(double value) {
+    std::string t = number_text(value);
+    if (t[0] == '-') return t;
+    return " " + t;
+}
+
+std::string number_item(double value) { return signed_number_text(value) + " "; }
+
+namespace {
+
+// The text without the blanks, tabs and line feeds that reading skips.
+std::string squeezed(std::string_view text) {
+    std::string s;
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n') s += c;
+    }
+    return s;
+}
+
+// Length of the number at the start of s; 0 when there is none.
+std::size_t number_prefix(const std::string& s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        std::size_t exp_digits = 0;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j, ++exp_digits;
+        if (exp_digits > 0) i = j;
+    }
+    return i;
+}
+
+}  // namespace
+
+double numeric_value(std::string_view text) {
+    std::string s = squeezed(text);
+    std::size_t n = number_prefix(s);
+    if (n == 0) return 0;
+    std::string num = s.substr(0, n);
+    for (char& c : num) {
+        if (c == 'D' || c == 'd') c = 'E';
+    }
+    return std::strtod(num.c_str(), nullptr);
+}
+
+bool is_number_text(std::string_view text) {
+    std::size_t a = text.find_first_not_of(' ');
+    if (a == std::string_view::npos) return false;
+    std::size_t b = text.find_last_not_of(' ');
+    std::string s(text.substr(a, b - a + 1));
+    std::size_t n = number_prefix(s);
+    return n > 0 && n == s.size();
+}
+
+}  // namespace tw

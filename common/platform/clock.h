@@ -1,0 +1,40 @@
+#pragma once
+
+namespace tw {
+
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// The system date and time of day.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual CalendarDate today() = 0;
+    // Seconds since midnight (the blinking indicator and pauses poll this).
+    virtual double seconds_since_midnight() = 0;
+};
+
+class SystemClock : public Clock {
+public:
+    CalendarDate today() override;
+    double seconds_since_midnight() override;
+};
+
+// A clock for tests: a fixed date; time moves only when a test moves it.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(CalendarDate date = {1988, 9, 16}) : date_(date) {}
+    CalendarDate today() override { return date_; }
+    double seconds_since_midnight() override { return seconds_; }
+    void set_date(CalendarDate d) { date_ = d; }
+    void advance(double seconds) { seconds_ += seconds; }
+
+private:
+    CalendarDate date_;
+    double seconds_ = 36000;
+};
+
+}  // namespace tw

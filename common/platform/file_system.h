@@ -1,0 +1,48 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/errors/failure.h"
+
+namespace tw {
+
+// The files the programs read and write, named as the programs name them:
+// DOS-style paths ("CONTROL", "C:\ACCT\A09.88"). A real file system maps
+// them to host paths: backslash to slash, a drive prefix dropped, names
+// matched case-insensitively, new files created with the name as given
+// (the programs use upper case). Relative names are in the current
+// directory.
+//
+// Failures throw ProgramFailure: FileNotFound for a missing file where one
+// must exist, WriteProtected for a read-only file system or a refused
+// permission, Other for anything else (full disk, I/O error). The Where of
+// the failure is given by the caller.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // The whole file, or nothing when it does not exist.
+    virtual std::optional<std::string> read(const std::string& name) = 0;
+    virtual bool exists(const std::string& name) = 0;
+    // Replace the file with the bytes, atomically: the bytes go to a
+    // temporary file in the same directory, which is flushed and renamed
+    // over the old file. On failure the old file is left as it was.
+    virtual void write(const std::string& name, std::string_view bytes, Where where) = 0;
+    // Append the bytes (report files).
+    virtual void append(const std::string& name, std::string_view bytes, Where where) = 0;
+    // Delete a file; false when it did not exist.
+    virtual bool remove(const std::string& name, Where where) = 0;
+    // Rename, replacing any file of the new name.
+    virtual void rename(const std::string& from, const std::string& to, Where where) = 0;
+    // The current directory (a host path), and changing it.
+    virtual std::string current_directory() = 0;
+    virtual bool change_directory(const std::string& dir) = 0;
+};
+
+// Maps a DOS-style name to the host path it names, before case matching:
+// "C:\ACCT\A09.88" -> "/ACCT/A09.88", "B:A09.88" -> "A09.88".
+std::string dos_to_host_path(std::string_view name);
+
+}  // namespace tw

@@ -1,0 +1,101 @@
+#include "common/platform/memory_file_system.h"
+
+#include <cctype>
+
+namespace tw {
+
+std::string MemoryFileSystem::key(const std::string& name) {
+    std::string k = dos_to_host_path(name);
+    for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return k;
+}
+
+std::optional<std::string> MemoryFileSystem::read(const std::string& name) {
+    auto it = files_.find(key(name));
+    ++reads_[key(name)];
+    if (it == files_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool MemoryFileSystem::exists(const std::string& name) { return files_.count(key(name)) != 0; }
+
+void MemoryFileSystem::check_writable(std::string_view bytes, Where where,
+                                      const std::string& name) {
+    if (read_only)
+        throw ProgramFailure(FailureKind::WriteProtected, where, "cannot write " + name + ": read-only");
+    if (bytes_until_full >= 0) {
+        if (static_cast<long long>(bytes.size()) > bytes_until_full) {
+            bytes_until_full = 0;
+            throw ProgramFailure(FailureKind::Other, where, "cannot write " + name + ": disk full");
+        }
+        bytes_until_full -= static_cast<long long>(bytes.size());
+    }
+}
+
+void MemoryFileSystem::write(const std::string& name, std::string_view bytes, Where where) {
+    check_writable(bytes, where, name);
+    files_[key(name)] = std::string(bytes);
+    ++writes_[key(name)];
+    ++total_writes_;
+}
+
+void MemoryFileSystem::append(const std::string& name, std::string_view bytes, Where where) {
+    check_writable(bytes, where, name);
+    files_[key(name)] += bytes;
+    ++writes_[key(name)];
+    ++total_writes_;
+}
+
+bool MemoryFileSystem::remove(const std::string& name, Where where) {
+    if (read_only)
+        throw ProgramFailure(FailureKind::WriteProtected, where, "cannot delete " + name);
+    return files_.erase(key(name)) != 0;
+}
+
+void MemoryFileSystem::rename(const std::string& from, const std::string& to, Where where) {
+    if (read_only)
+        throw ProgramFailure(FailureKind::WriteProtected, where, "cannot rename " + from);
+    auto it = files_.find(key(from));
+    if (it == files_.end())
+        throw ProgramFailure(FailureKind::FileNotFound, where, "cannot rename " + from + ": missing");
+    std::string bytes = std::move(it->second);
+    files_.erase(it);
+    files_[key(to)] = std::move(bytes);
+    ++writes_[key(to)];
+    ++total_writes_;
+}
+
+bool MemoryFileSystem::change_directory(const std::string& dir) {
+    if (!directories.count(dir)) return false;
+    cwd_ = dir;
+    return true;
+}
+
+void MemoryFileSystem::put(const std::string& name, std::string_view bytes) {
+    files_[key(name)] = std::string(bytes);
+}
+
+std::string MemoryFileSystem::get(const std::string& name) const {
+    auto it = files_.find(key(name));
+    return it == files_.end() ? std::string() : it->second;
+}
+
+bool MemoryFileSystem::has(const std::string& name) const { return files_.count(key(name)) != 0; }
+
+int MemoryFileSystem::writes(const std::string& name) const {
+    auto it = writes_.find(key(name));
+    return it == writes_.end() ? 0 : it->second;
+}
+
+int MemoryFileSystem::reads(const std::string& name) const {
+    auto it = reads_.find(key(name));
+    return it == reads_.end() ? 0 : it->second;
+}
+
+std::vector<std::string> MemoryFileSystem::names() const {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : files_) out.push_back(k);
+    return out;
+}
+
+}  // namespace tw

@@ -1,0 +1,13 @@
+#pragma once
+#include "tally/tally.h"
+
+namespace tw {
+
+// The main menu: shows itself, runs the chosen selection, and shows itself
+// again until the user quits or starts a companion program.
+void main_menu(Tally& t);
+
+// Quit TALLY: the closing screen and the end of the program.
+[[noreturn]] void quit_tally(Tally& t);
+
+}  // namespace tw

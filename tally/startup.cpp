@@ -1,0 +1,101 @@
+#include "tally/startup.h"
+
+#include <cctype>
+
+#include "common/errors/fatal_path.h"
+
+namespace tw {
+
+void read_control(Tally& t) {
+    Console& c = t.console;
+    auto bytes = t.machine.files.read(kControlFile);
+    if (!bytes) {
+        c.print_line("FILE 'CONTROL' IS MISSING");
+        fatal_path(c, {});
+    }
+    t.params = parse_control(*bytes, 40);
+    apply_control_defaults(t.params);
+}
+
+void take_month_from_control(Tally& t) {
+    const ProgramParameters& p = t.params;
+    t.account_file_name = p.data_directory + p.account_file;
+    t.transaction_file_name = p.data_directory + p.transaction_file;
+    const std::string& a = p.account_file;
+    auto two_digits = [](const std::string& s, std::size_t at) {
+        if (at + 2 > s.size()) return 0;
+        if (!std::isdigit(static_cast<unsigned char>(s[at])) ||
+            !std::isdigit(static_cast<unsigned char>(s[at + 1])))
+            return 0;
+        return (s[at] - '0') * 10 + (s[at + 1] - '0');
+    };
+    int month = two_digits(a, 1);
+    t.loaded_month = month >= 1 && month <= 12 ? month : 1;
+    t.loaded_year = 1900 + (a.size() >= 2 ? two_digits(a, a.size() - 2) : 0);
+}
+
+void show_opening_notice(Tally& t) {
+    Console& c = t.console;
+    c.color(7, 0);
+    c.clear();
+    const std::uint8_t frame = make_attribute(4, 1);
+    Screen& s = c.screen;
+    s.put_text(1, 1, "\xC9" + std::string(78, '\xCD') + "\xBB", frame);
+    for (int r = 2; r <= 24; ++r) {
+        s.put_text(r, 1, "\xBA", frame);
+        s.put_text(r, 80, "\xBA", frame);
+    }
+    s.put_text(25, 1, "\xC8" + std::string(78, '\xCD') + "\xBC", frame);
+    struct Group {
+        int first, last, row, colour;
+    };
+    for (const Group& g : {Group{41, 43, 2, 14}, Group{44, 60, 5, 15}, Group{61, 62, 22, 14}}) {
+        auto text = t.help.records(g.first, g.last);
+        if (!text) {
+            c.locate(12, 1);
+            c.print_line("FILE 'EDATA220' IS MISSING");
+            fatal_path(c, {});
+        }
+        c.service.write_block(70, *text, g.row, 8, make_attribute(g.colour, 1));
+    }
+}
+
+void start_up(Tally& t) {
+    Console& c = t.console;
+    c.color(7, 0);
+    c.clear();
+    c.screen.put_text(12, 28, "TALLYWISE INITIALIZING");
+    c.locate(14, 1);
+    c.show();
+
+    read_control(t);
+    ProgramParameters& p = t.params;
+    c.auto_end_setting = p.slot(23);
+    t.delimiter = static_cast<char>(p.slot(22));
+    take_month_from_control(t);
+    if (p.old_layout) {
+        p.slot_count = 40;
+        write_control(t);
+        p.old_layout = false;
+    }
+
+    // The display adapter is a colour one on this platform.
+    t.adapter = "COLOR";
+    c.cursor_scan_line = 7;
+    if (p.foreground == 0 && p.background == 0) p.foreground = 7;
+
+    show_opening_notice(t);
+
+    // The key that leaves the notice.
+    c.screen.put_text(24, 5, std::string("      Press any key ...").append(74 - 23, ' '),
+                      make_attribute(15, 1));
+    c.locate(24, 28);
+    c.show();
+    t.machine.terminal.discard_typeahead();
+    c.wait_key();
+
+    c.color(p.foreground, p.background);
+    c.service.recolor(t.screen_attribute());
+}
+
+}  // namespace tw

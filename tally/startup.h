@@ -1,0 +1,21 @@
+#pragma once
+#include "tally/tally.h"
+
+namespace tw {
+
+// TALLY's start-up, from "TALLYWISE INITIALIZING" to the key that leaves
+// the opening notice.
+void start_up(Tally& t);
+
+// Reads CONTROL into t.params with the defaults applied; missing CONTROL
+// takes the fatal path.
+void read_control(Tally& t);
+
+// Builds the full month file names from the data directory and the bare
+// names, and the loaded month and year from the bare account file name.
+void take_month_from_control(Tally& t);
+
+// The opening notice built from EDATA220.
+void show_opening_notice(Tally& t);
+
+}  // namespace tw

@@ -1,0 +1,84 @@
+#include "tally/tally.h"
+
+#include "common/errors/fatal_path.h"
+#include "tally/main_menu.h"
+#include "tally/startup.h"
+
+namespace tw {
+
+Tally::Tally(Machine& m) : machine(m), console(m.terminal), help(m.files, m.program_directory) {
+    console.version_text = version_text;
+}
+
+void write_control(Tally& t) {
+    t.machine.files.write(kControlFile, control_bytes(t.params), Where::WriteControl);
+}
+
+void pause(Tally& t) {
+    if (t.skip_pause) {
+        t.skip_pause = false;
+        return;
+    }
+    Console& c = t.console;
+    c.screen.blank(25, 30, 45);
+    c.locate(25, 40);
+    c.print("PRESS ANY KEY TO CONTINUE");
+    const int mode = c.no_newline_mode;
+    c.no_newline_mode = 99;
+    c.single_key();
+    c.no_newline_mode = mode;
+}
+
+void message_pause_erase(Tally& t, const std::string& message) {
+    Console& c = t.console;
+    const int row = c.screen.row(), col = c.screen.col();
+    c.print(message);
+    pause(t);
+    if (col <= 79) c.screen.blank(row, col, 80 - col);
+    c.locate(row, col);
+}
+
+void missing_file_message(Tally& t, const std::string& name) {
+    message_pause_erase(t, "FILE '" + name + "' IS MISSING");
+}
+
+namespace {
+
+// The save offer of the fatal path: only while the accounting screen runs
+// with unsaved changes.
+void offer_save(Tally& t) {
+    if (t.selection != 1 || !t.changed) return;
+    // The save itself arrives with the saving routines.
+}
+
+}  // namespace
+
+int run_tally(Machine& machine) {
+    Tally t(machine);
+    bool failed = false;
+    ProgramFailure failure(FailureKind::Other, Where::Unknown, "");
+    try {
+        start_up(t);
+        main_menu(t);
+        return 0;
+    } catch (const ProgramEnd& end) {
+        return end.exit_code;
+    } catch (const ProgramFailure& f) {
+        failed = true;
+        failure = f;
+    }
+    // Anything the operations did not handle themselves ends the program,
+    // still offering to save; a save that fails again comes back here.
+    for (;;) {
+        try {
+            if (failed) report_failure(t.console, failure);
+            fatal_path(t.console, [&] { offer_save(t); });
+        } catch (const ProgramEnd& end) {
+            return end.exit_code;
+        } catch (const ProgramFailure& f) {
+            failure = f;
+        }
+    }
+}
+
+}  // namespace tw

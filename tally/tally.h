@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+
+#include "common/console/console.h"
+#include "common/display/help_text.h"
+#include "common/files/program_parameters.h"
+#include "common/platform/machine.h"
+
+namespace tw {
+
+// Everything TALLY keeps for its whole run. Routines take it by reference.
+struct Tally {
+    explicit Tally(Machine& machine);
+
+    Machine& machine;
+    Console console;
+    ProgramParameters params;
+    HelpTexts help;
+
+    // --- start-up values ---
+    std::string version_text = kTallyVersion;
+    std::string version_and_date = std::string(kTallyVersion) + "   9/16/88";
+    std::string adapter = "COLOR";
+    char delimiter = '|';
+    // Full names of the month's files (data directory + bare name).
+    std::string account_file_name;
+    std::string transaction_file_name;
+    int loaded_month = 1;
+    int loaded_year = 1977;
+    int today = 0;  // day number of the system date
+    int command_row = 12;
+
+    // --- flags ---
+    int selection = 0;  // the main-menu selection running; 0 at the menu
+    bool files_loaded = false;
+    bool accounts_read = false;
+    bool changed = false;
+    bool closed_period_changed = false;
+    bool missing_file = false;
+    bool skip_pause = false;
+    bool status_line = true;
+    char output_direction = ' ';  // ' ' screen, 'P' printer, 'F' ACTLIST, 'S' 123.PRN
+
+    // The screen attribute of the user's colours.
+    std::uint8_t screen_attribute() const { return make_attribute(params.foreground, params.background); }
+};
+
+// Runs TALLY from start-up to its end; returns the exit status.
+int run_tally(Machine& machine);
+
+// Writes CONTROL from memory.
+void write_control(Tally& t);
+
+// "PRESS ANY KEY TO CONTINUE" at row 25, column 40; skipped once when the
+// skip-pause flag is set.
+void pause(Tally& t);
+
+// A one-line message at the cursor, the pause, then the message blanked
+// and the cursor back where the message began.
+void message_pause_erase(Tally& t, const std::string& message);
+
+// "FILE '<name>' IS MISSING" with the pause and erase.
+void missing_file_message(Tally& t, const std::string& name);
+
+}  // namespace tw
