@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/files/number_text.h"
+#include "tally/month_loader.h"
 
 namespace tw {
 
@@ -112,9 +113,7 @@ void run_selection(Tally& t, int selection) {
     Console& c = t.console;
     t.selection = selection;
     switch (selection) {
-        case 1:
-            // Accounting: the month loader and the accounting screen.
-            break;
+        case 1: accounting_selection(t); break;
         case 6:
             c.new_line();
             c.tab(32);

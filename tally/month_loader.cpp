@@ -1,0 +1,102 @@
+#include "tally/month_loader.h"
+
+#include <cstdio>
+
+#include "common/files/number_text.h"
+#include "tally/accounting_screen.h"
+#include "tally/status_line.h"
+
+namespace tw {
+
+namespace {
+
+const char* const kMonthNames[12] = {"January", "February", "March",     "April",
+                                     "May",     "June",     "July",      "August",
+                                     "September", "October", "November", "December"};
+
+// Asks a number with a default in square brackets until the answer is
+// acceptable; Enter takes the default.
+int ask_number(Tally& t, const std::string& prompt, int default_value, int max_length,
+               bool (*acceptable)(int)) {
+    Console& c = t.console;
+    for (;;) {
+        c.new_line();
+        c.tab(26);
+        c.print(prompt + std::to_string(default_value) + "]");
+        c.max_length = max_length;
+        c.integer_input();
+        if (c.answer.empty()) return default_value;
+        if (acceptable(c.int_value)) return c.int_value;
+    }
+}
+
+// The month dialog; false when the user quit.
+bool choose_month(Tally& t) {
+    Console& c = t.console;
+    if (t.status_line) refresh_status_line(t);
+    for (;;) {
+        c.new_line();
+        c.tab(16);
+        c.print("DO YOU WANT THE FILES FOR " + std::string(kMonthNames[t.loaded_month - 1]) +
+                number_item(t.loaded_year) + "  (Q=QUIT) [Y]");
+        c.single_key();
+        const std::string& a = c.answer;
+        if (a.empty() || a == "1" || a == "Y" || a == "y") return true;
+        if (a == "Q" || a == "q") return false;
+        if (a == "N" || a == "n") break;
+    }
+    int default_month = t.loaded_month - 1;
+    int default_year = t.loaded_year;
+    if (default_month < 1) {
+        default_month = 12;
+        --default_year;
+    }
+    int month = ask_number(t, "ENTER THE  MONTH NUMBER  [", default_month, 2,
+                           [](int m) { return m >= 1 && m <= 12; });
+    if (month > default_month) --default_year;
+    int year = ask_number(t, "ENTER THE  YEAR  [", default_year, 4, [](int) { return true; });
+    if (year < 100) year += year > 76 ? 1900 : 2000;
+    t.loaded_month = month;
+    t.loaded_year = year;
+    if (t.status_line) refresh_status_line(t);
+    t.files_loaded = false;
+    return true;
+}
+
+}  // namespace
+
+const char* month_name(int month) { return kMonthNames[(month - 1) % 12]; }
+
+void build_month_file_names(Tally& t, int month, int year) {
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "%02d.%02d", month, ((year % 100) + 100) % 100);
+    t.params.account_file = std::string("A") + suffix;
+    t.params.transaction_file = std::string("T") + suffix;
+    t.account_file_name = t.params.data_directory + t.params.account_file;
+    t.transaction_file_name = t.params.data_directory + t.params.transaction_file;
+}
+
+bool read_account_file(Tally& t) {
+    // The account table arrives with the month files.
+    (void)t;
+    return true;
+}
+
+bool read_transaction_file(Tally& t) {
+    (void)t;
+    return true;
+}
+
+void accounting_selection(Tally& t) {
+    if (!choose_month(t)) return;
+    build_month_file_names(t, t.loaded_month, t.loaded_year);
+    if (!t.files_loaded) {
+        if (!read_account_file(t)) return;
+        t.files_loaded = true;
+        t.accounts_read = true;
+        if (!read_transaction_file(t)) return;
+    }
+    enter_accounting_screen(t);
+}
+
+}  // namespace tw

@@ -1,0 +1,22 @@
+#pragma once
+#include "tally/tally.h"
+
+namespace tw {
+
+// Main-menu selection 1: the month dialog, the month's files read (unless
+// already in memory), then the accounting screen.
+void accounting_selection(Tally& t);
+
+// "January" ... "December".
+const char* month_name(int month);
+
+// Builds the full and bare month file names for a month and year.
+void build_month_file_names(Tally& t, int month, int year);
+
+// Reads the month's account file; false (message shown, missing-file flag
+// set) when it is missing.
+bool read_account_file(Tally& t);
+// Reads the month's transaction file; false when missing (count 0).
+bool read_transaction_file(Tally& t);
+
+}  // namespace tw
