@@ -2,7 +2,12 @@
 
 #include <cctype>
 
+#include "common/dates/day_number.h"
+#include "common/display/show_help_text.h"
+#include "common/display/text_attribute.h"
 #include "common/errors/fatal_path.h"
+#include "tally/colour_change.h"
+#include "tally/handler_keys.h"
 
 namespace tw {
 
@@ -34,6 +39,24 @@ void take_month_from_control(Tally& t) {
     t.loaded_year = 1900 + (a.size() >= 2 ? two_digits(a, a.size() - 2) : 0);
 }
 
+void take_today(Tally& t) {
+    Console& c = t.console;
+    const CalendarDate system_date = t.machine.clock.today();
+    t.dates.last_year = system_date.year;
+    if (auto n = day_number(system_date)) {
+        t.today = *n;
+    } else {
+        // The system date is outside the years the programs know: the user
+        // gives today's date (Enter alone, with no default, asks again).
+        t.today = 0;
+        while (t.today == 0) {
+            c.print("ENTER TODAY'S ");
+            t.today = t.dates.ask(c, 0).day_number;
+        }
+    }
+    t.working_date = t.today;
+}
+
 void show_opening_notice(Tally& t) {
     Console& c = t.console;
     c.color(7, 0);
@@ -50,13 +73,9 @@ void show_opening_notice(Tally& t) {
         int first, last, row, colour;
     };
     for (const Group& g : {Group{41, 43, 2, 14}, Group{44, 60, 5, 15}, Group{61, 62, 22, 14}}) {
-        auto text = t.help.records(g.first, g.last);
-        if (!text) {
-            c.locate(12, 1);
-            c.print_line("FILE 'EDATA220' IS MISSING");
-            fatal_path(c, {});
-        }
-        c.service.write_block(70, *text, g.row, 8, make_attribute(g.colour, 1));
+        c.locate(g.row, 8);
+        show_help_text(c, t.help, g.first, g.last, HelpPlace::Cursor, {},
+                       notice_attribute(g.colour));
     }
 }
 
@@ -84,7 +103,13 @@ void start_up(Tally& t) {
     c.cursor_scan_line = 7;
     if (p.foreground == 0 && p.background == 0) p.foreground = 7;
 
+    take_today(t);
+
     show_opening_notice(t);
+
+    // The function keys, bound for the whole run.
+    c.fkeys.bind(6, [&t] { change_colours(t); });
+    if (!c.after_handler) c.after_handler = [&t] { enable_keys_after_handler(t); };
 
     // The key that leaves the notice.
     c.screen.put_text(24, 5, std::string("      Press any key ...").append(74 - 23, ' '),

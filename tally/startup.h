@@ -15,6 +15,10 @@ void read_control(Tally& t);
 // names, and the loaded month and year from the bare account file name.
 void take_month_from_control(Tally& t);
 
+// Today's date from the system clock as a day number (also the working
+// date); a system date outside 1977-2065 is asked with the date prompt.
+void take_today(Tally& t);
+
 // The opening notice built from EDATA220.
 void show_opening_notice(Tally& t);
 

@@ -42,16 +42,12 @@ void missing_file_message(Tally& t, const std::string& name) {
     message_pause_erase(t, "FILE '" + name + "' IS MISSING");
 }
 
-namespace {
-
 // The save offer of the fatal path: only while the accounting screen runs
 // with unsaved changes.
 void offer_save(Tally& t) {
     if (t.selection != 1 || !t.changed) return;
     // The save itself arrives with the saving routines.
 }
-
-}  // namespace
 
 int run_tally(Machine& machine) {
     Tally t(machine);

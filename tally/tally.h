@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/console/console.h"
+#include "common/dates/date_prompt.h"
 #include "common/display/help_text.h"
 #include "common/files/program_parameters.h"
 #include "common/platform/machine.h"
@@ -28,6 +29,10 @@ struct Tally {
     int loaded_month = 1;
     int loaded_year = 1977;
     int today = 0;  // day number of the system date
+    // The default date of new transactions; today at start-up.
+    int working_date = 0;
+    // The date prompt and the year it carries from one date to the next.
+    DatePrompt dates;
     int command_row = 12;
 
     // --- flags ---
@@ -47,6 +52,10 @@ struct Tally {
 
 // Runs TALLY from start-up to its end; returns the exit status.
 int run_tally(Machine& machine);
+
+// The fatal path's offer to save the accounting data (only while the
+// accounting screen runs with unsaved changes).
+void offer_save(Tally& t);
 
 // Writes CONTROL from memory.
 void write_control(Tally& t);
