@@ -1,9 +1,26 @@
 #pragma once
+#include <string>
+
 #include "tally/tally.h"
 
 namespace tw {
 
-// The accounting screen and its command loop; returns on Q or X.
+// The accounting screen: the frame, the help window, and the command loop
+// that reads one letter at a time, runs its command and tidies the screen.
+// Returns to the main menu after Q or X.
 void enter_accounting_screen(Tally& t);
+
+// The rules at rows 10, 14 and 24, the help window unless it is stale, the
+// status line when it is on, and the count and total of a transaction
+// listing at the left of row 25.
+void draw_frame(Tally& t);
+
+// The invalid-key action (also command K): a beep when parameter slot 24
+// is 1.
+void invalid_key(Tally& t);
+
+// The count of listed transactions with the picture "####  " followed by
+// their total with "#######,.##" (17 characters while they fit).
+std::string listed_totals_text(int count, double total);
 
 }  // namespace tw

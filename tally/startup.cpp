@@ -7,6 +7,7 @@
 #include "common/display/text_attribute.h"
 #include "common/errors/fatal_path.h"
 #include "tally/colour_change.h"
+#include "tally/commands.h"
 #include "tally/handler_keys.h"
 
 namespace tw {
@@ -108,6 +109,7 @@ void start_up(Tally& t) {
     show_opening_notice(t);
 
     // The function keys, bound for the whole run.
+    bind_function_keys(t);
     c.fkeys.bind(6, [&t] { change_colours(t); });
     if (!c.after_handler) c.after_handler = [&t] { enable_keys_after_handler(t); };
 

@@ -6,6 +6,8 @@
 #include "common/display/help_text.h"
 #include "common/files/program_parameters.h"
 #include "common/platform/machine.h"
+#include "tally/commands.h"
+#include "tally/help_window.h"
 
 namespace tw {
 
@@ -45,6 +47,14 @@ struct Tally {
     bool skip_pause = false;
     bool status_line = true;
     char output_direction = ' ';  // ' ' screen, 'P' printer, 'F' ACTLIST, 'S' 123.PRN
+
+    // --- accounting screen ---
+    CommandTable commands = accounting_commands();  // the routine of each letter
+    HelpWindow help_window;
+    int command_index = 0;    // 1-26: the command running, or the last one run
+    int lines_used = 0;       // how far the last command's output went (2 at the prompt)
+    int listed_count = 0;     // transactions shown by the last listing
+    double listed_total = 0;  // and the sum of their amounts
 
     // The screen attribute of the user's colours.
     std::uint8_t screen_attribute() const { return make_attribute(params.foreground, params.background); }

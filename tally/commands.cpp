@@ -1,0 +1,85 @@
+#include "tally/commands.h"
+
+#include "tally/accounting_screen.h"
+#include "tally/handler_keys.h"
+#include "tally/help_window.h"
+#include "tally/saving.h"
+#include "tally/status_line.h"
+#include "tally/tally.h"
+
+namespace tw {
+
+int command_index_of(unsigned char c) {
+    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+    if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
+    return 0;
+}
+
+int command_class(int index) {
+    return kCommandClass.at(static_cast<std::size_t>(index - 1));
+}
+
+bool lists_transactions(int index) {
+    switch (index) {
+        case command_letter('F'):
+        case command_letter('G'):
+        case command_letter('J'):
+        case command_letter('O'):
+        case command_letter('R'):
+        case command_letter('S'):
+        case command_letter('T'):
+            return true;
+        default:
+            return false;
+    }
+}
+
+CommandTable accounting_commands() {
+    CommandTable table;
+    auto slot = [&table](char capital) -> CommandRoutine& {
+        return table[static_cast<std::size_t>(command_letter(capital) - 1)];
+    };
+    // One line per command. nullptr: not built yet, tidied by its class.
+    slot('A') = nullptr;  // DISPLAY ACCOUNTS (account commands)
+    slot('B') = nullptr;  // BUDGET (transaction entry)
+    slot('C') = nullptr;  // CHANGE DATE (account commands)
+    slot('D') = nullptr;  // DELETE A TRANSACTION (edit and delete)
+    slot('E') = nullptr;  // EDIT A TRANSACTION (edit and delete)
+    slot('F') = nullptr;  // FIND ALL TRANSACTIONS FOR AN ACT (displays)
+    slot('G') = nullptr;  // GET ALL TRANSACTIONS FOR AN AMOUNT (displays)
+    slot('H') = nullptr;  // HELP, THIS INFORMATION (help lists)
+    slot('I') = nullptr;  // INSERT TRANSACTIONS (transaction entry)
+    slot('J') = nullptr;  // SEARCH BY CHECK NUMBER (displays)
+    slot('K') = invalid_key;
+    slot('L') = nullptr;     // LAST TRANSACTION NUMBER (displays)
+    slot('M') = nullptr;     // MOVE & SAVE DATA FOR A NEW PERIOD (month close)
+    slot('N') = nullptr;     // NAME AN ACCOUNT (account commands)
+    slot('O') = nullptr;     // MULTIPLE CONDITION QUERY
+    slot('P') = nullptr;     // PRINT A CHECK
+    slot('Q') = save_month;  // QUIT, SAVE DATA AND EXIT; the loop then returns
+    slot('R') = nullptr;     // RETRIEVE TRANSACTIONS FOR A CODE (displays)
+    slot('S') = nullptr;     // SEARCH COMMENTS
+    slot('T') = nullptr;     // DISPLAY TRANSACTIONS (displays)
+    slot('U') = nullptr;     // UPDATE FILES (SAVE DATA) (saving)
+    slot('V') = nullptr;     // VERIFY TOTALS (account commands)
+    slot('W') = nullptr;     // REWRITE SCREEN: its class redraws rows 10 to 25
+    slot('X') = save_month;  // SAVE DATA AND EXIT, the same as Q
+    slot('Y') = nullptr;     // SKIP LINE OR PAGE (displays)
+    slot('Z') = nullptr;     // DISPLAY STATUS DATA (account commands)
+    return table;
+}
+
+void bind_function_keys(Tally& t) {
+    FunctionKeys& keys = t.console.fkeys;
+    // F1, F2 account pages; F3 calendar; F4 function-key list; F5 special
+    // exit modes; F7 output direction: bound here when they are built.
+    keys.bind(8, [&t] { toggle_status_line(t); });
+    t.console.after_handler = [&t] { enable_keys_after_function_key(t); };
+}
+
+void enable_keys_after_function_key(Tally& t) {
+    enable_keys_after_handler(t);
+    if (help_window_current(t)) t.console.fkeys.enable_range(9, 10);
+}
+
+}  // namespace tw

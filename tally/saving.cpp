@@ -1,0 +1,9 @@
+#include "tally/saving.h"
+
+namespace tw {
+
+void save_month(Tally& t) {
+    (void)t;
+}
+
+}  // namespace tw
