@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/files/number_text.h"
+#include "common/files/over_limit.h"
 #include "tally/accounting_screen.h"
 #include "tally/status_line.h"
 
@@ -77,13 +78,27 @@ void build_month_file_names(Tally& t, int month, int year) {
 }
 
 bool read_account_file(Tally& t) {
-    // The account table arrives with the month files.
-    (void)t;
+    auto bytes = t.machine.files.read(t.account_file_name);
+    if (!bytes) {
+        t.missing_file = true;
+        missing_file_message(t, t.account_file_name);
+        return false;
+    }
+    t.accounts = read_accounts(*bytes, t.account_file_name);
     return true;
 }
 
 bool read_transaction_file(Tally& t) {
-    (void)t;
+    auto bytes = t.machine.files.read(t.transaction_file_name);
+    if (!bytes) {
+        t.transactions.clear();
+        t.missing_file = true;
+        missing_file_message(t, t.transaction_file_name);
+        return false;
+    }
+    auto loaded = read_transactions(*bytes, t.transaction_file_name, t.transactions.capacity());
+    t.transactions = std::move(loaded.table);
+    if (loaded.cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "common/files/over_limit.h"
+
 #include "common/dates/day_number.h"
 #include "common/display/show_help_text.h"
 #include "common/display/text_attribute.h"
@@ -58,6 +60,30 @@ void take_today(Tally& t) {
     t.working_date = t.today;
 }
 
+void size_tables(Tally& t) {
+    t.transactions = TransactionTable(t.params.slot(28));
+    t.payees = PayeeList(t.params.slot(29));
+    t.search_codes = SearchCodeList(t.params.slot(30));
+}
+
+void read_list_files(Tally& t) {
+    FileSystem& fs = t.machine.files;
+    if (auto bytes = fs.read(kPayeesFile)) {
+        auto loaded = read_payees(*bytes, t.payees.capacity());
+        t.payees = std::move(loaded.table);
+        if (loaded.cut) over_limit_warning(t, kPayeesWord, t.payees.capacity());
+    } else {
+        missing_file_message(t, kPayeesFile);
+    }
+    if (auto bytes = fs.read(kSearchCodesFile)) {
+        auto loaded = read_search_codes(*bytes, t.search_codes.capacity());
+        t.search_codes = std::move(loaded.table);
+        if (loaded.cut) over_limit_warning(t, kSearchCodesWord, t.search_codes.capacity());
+    } else {
+        missing_file_message(t, kSearchCodesFile);
+    }
+}
+
 void show_opening_notice(Tally& t) {
     Console& c = t.console;
     c.color(7, 0);
@@ -92,12 +118,14 @@ void start_up(Tally& t) {
     ProgramParameters& p = t.params;
     c.auto_end_setting = p.slot(23);
     t.delimiter = static_cast<char>(p.slot(22));
+    size_tables(t);
     take_month_from_control(t);
     if (p.old_layout) {
         p.slot_count = 40;
         write_control(t);
         p.old_layout = false;
     }
+    read_list_files(t);
 
     // The display adapter is a colour one on this platform.
     t.adapter = "COLOR";

@@ -19,6 +19,12 @@ void take_month_from_control(Tally& t);
 // date); a system date outside 1977-2065 is asked with the date prompt.
 void take_today(Tally& t);
 
+// Sizes the transaction, payee and search-code tables from the limits.
+void size_tables(Tally& t);
+
+// Reads PAYEES and SRHCODES; a missing list leaves its table empty.
+void read_list_files(Tally& t);
+
 // The opening notice built from EDATA220.
 void show_opening_notice(Tally& t);
 

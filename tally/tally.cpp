@@ -1,6 +1,7 @@
 #include "tally/tally.h"
 
 #include "common/errors/fatal_path.h"
+#include "common/files/over_limit.h"
 #include "tally/main_menu.h"
 #include "tally/startup.h"
 
@@ -40,6 +41,20 @@ void message_pause_erase(Tally& t, const std::string& message) {
 
 void missing_file_message(Tally& t, const std::string& name) {
     message_pause_erase(t, "FILE '" + name + "' IS MISSING");
+}
+
+void over_limit_warning(Tally& t, const char* word, int capacity) {
+    Console& c = t.console;
+    auto lines = over_limit_lines(word, capacity);
+    if (c.screen.col() != 1) c.new_line();
+    c.tab(c.message_column);
+    c.print_line(lines[0]);
+    c.tab(c.message_column);
+    c.print_line(lines[1]);
+    c.print_line(lines[2]);
+    c.new_line();
+    c.print("PRESS ANY KEY TO CONTINUE ");
+    c.single_key();
 }
 
 // The save offer of the fatal path: only while the accounting screen runs

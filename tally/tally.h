@@ -4,7 +4,11 @@
 #include "common/console/console.h"
 #include "common/dates/date_prompt.h"
 #include "common/display/help_text.h"
+#include "common/files/account.h"
+#include "common/files/payee_list.h"
 #include "common/files/program_parameters.h"
+#include "common/files/search_code_list.h"
+#include "common/files/transaction.h"
 #include "common/platform/machine.h"
 #include "tally/commands.h"
 #include "tally/help_window.h"
@@ -36,6 +40,13 @@ struct Tally {
     // The date prompt and the year it carries from one date to the next.
     DatePrompt dates;
     int command_row = 12;
+
+    // --- tables (sized at start-up from the limits in CONTROL) ---
+    AccountTable accounts;
+    TransactionTable transactions{320};
+    PayeeList payees{300};
+    SearchCodeList search_codes{300};
+    bool list_changed = false;  // payee or search-code list changed since written
 
     // --- flags ---
     int selection = 0;  // the main-menu selection running; 0 at the menu
@@ -80,5 +91,9 @@ void message_pause_erase(Tally& t, const std::string& message);
 
 // "FILE '<name>' IS MISSING" with the pause and erase.
 void missing_file_message(Tally& t, const std::string& name);
+
+// The warning for a file with more records than its table holds (the
+// caller has read as many as the table holds), with its pause.
+void over_limit_warning(Tally& t, const char* word, int capacity);
 
 }  // namespace tw

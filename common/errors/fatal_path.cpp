@@ -14,6 +14,9 @@ void report_failure(Console& console, const ProgramFailure& failure) {
     if (console.screen.col() != 1) console.new_line();
     console.print_line("ERROR " + std::to_string(failure.number()) + " IN LINE " +
                        std::to_string(failure.location()));
+    // What went wrong and where, so that a damaged file can be found.
+    std::string detail = failure.what();
+    if (!detail.empty()) console.print_line(detail.substr(0, 79));
 }
 
 void fatal_path(Console& console, const std::function<void()>& save_offer) {

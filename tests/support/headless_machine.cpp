@@ -21,6 +21,9 @@ void HeadlessMachine::install_help_texts() { files.put("EDATA220", source_file("
 
 void HeadlessMachine::install_control(const ProgramParameters& p) {
     files.put("CONTROL", control_bytes(p));
+    // TLY_INIT creates the lists together with CONTROL.
+    if (!files.has("PAYEES")) files.put("PAYEES", "0\r\n");
+    if (!files.has("SRHCODES")) files.put("SRHCODES", "0\r\n");
 }
 
 ProgramParameters default_parameters() {

@@ -29,7 +29,8 @@ struct HeadlessMachine {
 
     // Puts the real EDATA220 of the source tree into the current directory.
     void install_help_texts();
-    // Puts a CONTROL for the month (A09.88 by default) with the slots given.
+    // Puts a CONTROL with the parameters given, and empty PAYEES and
+    // SRHCODES lists unless there are lists already.
     void install_control(const ProgramParameters& p);
 };
 

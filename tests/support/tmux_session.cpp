@@ -1,0 +1,88 @@
+#include "support/tmux_session.h"
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <stdexcept>
+
+namespace tw::test {
+
+namespace {
+
+// Single quotes for the shell: the texts here are the tests' own.
+std::string quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
+    }
+    return out + "'";
+}
+
+}  // namespace
+
+bool tmux_available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+TmuxSession::TmuxSession(const std::string& program, const std::string& directory) {
+    socket_ = "tallywise-test-" + std::to_string(getpid()) + "-" +
+              std::to_string(reinterpret_cast<std::uintptr_t>(this) % 100000);
+    target_ = "t";
+    std::string cmd = "tmux -u -L " + socket_ + " -f /dev/null new-session -d -s t -x 80 -y 25 -c " +
+                      quoted(directory) +
+                      " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
+                      quoted(program) + " && tmux -L " + socket_ +
+                      " set-option -t t remain-on-exit on >/dev/null";
+    if (run(cmd) != 0) throw std::runtime_error("cannot start tmux: " + cmd);
+}
+
+TmuxSession::~TmuxSession() { run("tmux -L " + socket_ + " kill-server"); }
+
+int TmuxSession::run(const std::string& command, std::string* output) {
+    FILE* p = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!p) return -1;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) {
+        if (output) output->append(buf.data(), n);
+    }
+    int status = pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void TmuxSession::send_keys(const std::string& keys) {
+    run("tmux -L " + socket_ + " send-keys -t " + target_ + " " + keys);
+}
+
+void TmuxSession::send_text(const std::string& text) {
+    run("tmux -L " + socket_ + " send-keys -l -t " + target_ + " " + quoted(text));
+}
+
+std::string TmuxSession::capture() {
+    std::string out;
+    run("tmux -L " + socket_ + " capture-pane -p -t " + target_, &out);
+    return out;
+}
+
+bool TmuxSession::wait_for(const std::string& text, int attempts) {
+    for (int i = 0; i < attempts; ++i) {
+        if (capture().find(text) != std::string::npos) return true;
+        sched_yield();
+    }
+    return false;
+}
+
+bool TmuxSession::ended() {
+    std::string out;
+    run("tmux -L " + socket_ + " display-message -p -t " + target_ + " '#{pane_dead}'", &out);
+    return out.rfind("1", 0) == 0;
+}
+
+}  // namespace tw::test

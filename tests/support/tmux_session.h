@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+namespace tw::test {
+
+// A real program running in a detached tmux session of 80 x 25, on its own
+// tmux server so that tests never touch the user's sessions.
+class TmuxSession {
+public:
+    // Starts `program` in `directory`. Skips nothing: a missing tmux fails.
+    TmuxSession(const std::string& program, const std::string& directory);
+    ~TmuxSession();
+    TmuxSession(const TmuxSession&) = delete;
+    TmuxSession& operator=(const TmuxSession&) = delete;
+
+    // Keys in tmux send-keys syntax ("Enter", "F5", "q", ...).
+    void send_keys(const std::string& keys);
+    // Sends text literally.
+    void send_text(const std::string& text);
+    // The pane's text, one line per row.
+    std::string capture();
+    // Captures until the pane shows the text; false when it did not appear
+    // within the attempts (each attempt is one capture of the pane).
+    bool wait_for(const std::string& text, int attempts = 3000);
+    // True once the program has ended (the pane is dead).
+    bool ended();
+
+private:
+    int run(const std::string& command, std::string* output = nullptr);
+    std::string socket_;
+    std::string target_;
+};
+
+bool tmux_available();
+
+}  // namespace tw::test

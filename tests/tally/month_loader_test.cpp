@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "common/files/program_parameters.h"
+#include "support/headless_machine.h"
+#include "support/month_fixture.h"
+
+namespace tw {
+namespace {
+
+using test::RunResult;
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+struct LoaderRig : test::HeadlessMachine {
+    explicit LoaderRig(const std::string& account_file = "A09.88") {
+        install_help_texts();
+        auto p = test::default_parameters();
+        p.account_file = account_file;
+        p.transaction_file = "T" + account_file.substr(1);
+        install_control(p);
+    }
+    RunResult run(std::string_view keys) {
+        terminal.type(keys);
+        return test::run_tally_headless(*this);
+    }
+    // The rows from the menu prompt down, trimmed, joined by "|".
+    std::string dialog() {
+        std::string out;
+        for (int r = 19; r <= 25; ++r) out += trimmed(terminal.row(r)) + "|";
+        return out;
+    }
+};
+
+TEST(StartupLists, MissingListsShowMessagesAndGoOn) {
+    test::HeadlessMachine m;
+    m.install_help_texts();
+    m.files.put("CONTROL", control_bytes(test::default_parameters()));
+    std::vector<std::string> seen;
+    m.terminal.on_key_wait = [&](const HeadlessTerminal& t) {
+        seen.push_back(trimmed(t.row(14)) + "|" + t.text_at(25, 40, 25));
+    };
+    m.terminal.type("ab ");
+    test::run_tally_headless(m);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[0], "FILE 'PAYEES' IS MISSING|PRESS ANY KEY TO CONTINUE");
+    EXPECT_EQ(seen[1], "FILE 'SRHCODES' IS MISSING|PRESS ANY KEY TO CONTINUE");
+    // After the notice, the menu works with empty lists.
+    EXPECT_EQ(m.terminal.text_at(7, 27, 14), "1 - ACCOUNTING");
+}
+
+TEST(StartupLists, OverLimitWarningReadsTheFirstEntries) {
+    LoaderRig m;
+    auto p = test::default_parameters();
+    p.slot(29) = 2;
+    m.install_control(p);
+    m.files.put("PAYEES", " 3 \r\n\"A\",\"x\"\r\n\"B\",\"\0\"\r\n\"C\",\"z\"\r\n"
+                          "\x1a");
+    m.run("");
+    EXPECT_EQ(trimmed(m.terminal.row(14)), "         THE PAYEES FILE HAS MORE RECORDS THAN ALLOWED");
+    EXPECT_EQ(trimmed(m.terminal.row(15)), "         ONLY 2  WILL BE READ");
+    EXPECT_EQ(trimmed(m.terminal.row(16)), "INCREASE THE NUMBER ALLOWED WITH TLY_INIT.EXE");
+    EXPECT_EQ(trimmed(m.terminal.row(18)), "PRESS ANY KEY TO CONTINUE ?");
+}
+
+TEST(MonthDialog, QuestionAndAnswers) {
+    LoaderRig m;
+    test::install_september_1988(m.files);
+    m.run(" 1");
+    EXPECT_EQ(m.dialog(),
+              "|               DO YOU WANT THE FILES FOR September 1988   (Q=QUIT) [Y]?|||||"
+              "                                      September 1988        9/16/88|");
+    // Q returns to the menu; other keys ask again.
+    LoaderRig q;
+    q.run(" 1xq");
+    EXPECT_EQ(q.terminal.text_at(7, 27, 14), "1 - ACCOUNTING");
+    EXPECT_EQ(q.files.reads("A09.88"), 0);
+    LoaderRig again;
+    again.run(" 1x");
+    EXPECT_EQ(trimmed(again.terminal.row(22)),
+              "               DO YOU WANT THE FILES FOR September 1988   (Q=QUIT) [Y]?");
+}
+
+TEST(MonthDialog, AnotherMonthDefaults) {
+    struct Case {
+        const char* control_month;
+        const char* keys;
+        const char* month_prompt;
+        const char* year_prompt;  // "" when not reached
+    } cases[] = {
+        {"A01.89", " 1N", "ENTER THE  MONTH NUMBER  [12]?", ""},
+        {"A01.89", " 1N<Enter>", "ENTER THE  MONTH NUMBER  [12]? ", "ENTER THE  YEAR  [1988]?"},
+        {"A09.88", " 1n11", "ENTER THE  MONTH NUMBER  [8]? 11", "ENTER THE  YEAR  [1987]?"},
+        {"A09.88", " 1N8<Enter>", "ENTER THE  MONTH NUMBER  [8]? 8", "ENTER THE  YEAR  [1988]?"},
+    };
+    for (const Case& c : cases) {
+        LoaderRig m(c.control_month);
+        m.run(c.keys);
+        std::string screen = m.terminal.dump();
+        EXPECT_NE(screen.find(std::string(25, ' ') + c.month_prompt), std::string::npos)
+            << c.keys << "\n" << screen;
+        if (*c.year_prompt) {
+            EXPECT_NE(screen.find(std::string(25, ' ') + c.year_prompt), std::string::npos)
+                << c.keys << "\n" << screen;
+        }
+    }
+}
+
+TEST(MonthDialog, MonthOutOfRangeAsksAgain) {
+    LoaderRig m;
+    m.run(" 1N13");
+    EXPECT_EQ(trimmed(m.terminal.row(22)), "                         ENTER THE  MONTH NUMBER  [8]? 13")
+        << m.terminal.dump();
+    EXPECT_EQ(trimmed(m.terminal.row(24)), "                         ENTER THE  MONTH NUMBER  [8]?");
+}
+
+TEST(MonthDialog, YearsAndFileNames) {
+    struct Case {
+        const char* year_answer;
+        const char* account_file;
+    } cases[] = {{"5<Enter>", "A03.05"}, {"88<Enter>", "A03.88"}, {"2013", "A03.13"},
+                 {"77<Enter>", "A03.77"}, {"76<Enter>", "A03.76"}};
+    for (const Case& c : cases) {
+        LoaderRig m;
+        m.run(std::string(" 1N3<Enter>") + c.year_answer);
+        // The missing account file names the chosen month.
+        EXPECT_NE(m.terminal.dump().find(std::string("FILE '") + c.account_file + "' IS MISSING"),
+                  std::string::npos)
+            << c.year_answer;
+        EXPECT_NE(m.terminal.dump().find("PRESS ANY KEY TO CONTINUE"), std::string::npos);
+    }
+}
+
+TEST(MonthLoader, MissingAccountFileReturnsToTheMenu) {
+    LoaderRig m;
+    m.run(" 1<Enter>x");
+    EXPECT_EQ(m.terminal.text_at(7, 27, 14), "1 - ACCOUNTING");
+    EXPECT_EQ(m.files.reads("T09.88"), 0);
+}
+
+TEST(MonthLoader, MissingTransactionFileLeavesAnEmptyMonth) {
+    LoaderRig m;
+    m.files.put("A09.88", test::september_1988_account_bytes());
+    m.run(" 1<Enter>");
+    EXPECT_NE(m.terminal.dump().find("FILE 'T09.88' IS MISSING"), std::string::npos);
+    // Back at the menu; "Y" again enters the screen without reading again.
+    LoaderRig again;
+    again.files.put("A09.88", test::september_1988_account_bytes());
+    again.run(" 1<Enter>x1y");
+    EXPECT_EQ(again.terminal.text_at(12, 20, 13), "ENTER COMMAND");
+    EXPECT_EQ(again.files.reads("A09.88"), 1);
+    EXPECT_EQ(again.files.reads("T09.88"), 1);
+}
+
+TEST(MonthLoader, MonthTwoDigitYearsFromControl) {
+    LoaderRig m("A01.00");
+    m.files.put("A01.00", test::september_1988_account_bytes());
+    m.files.put("T01.00", "0\r\n");
+    m.run(" 1");
+    EXPECT_NE(m.terminal.dump().find("DO YOU WANT THE FILES FOR January 1900   (Q=QUIT) [Y]?"),
+              std::string::npos);
+    LoaderRig m2("A01.00");
+    m2.files.put("A01.00", test::september_1988_account_bytes());
+    m2.files.put("T01.00", "0\r\n");
+    m2.run(" 1Y");
+    EXPECT_EQ(m2.terminal.text_at(12, 20, 13), "ENTER COMMAND");
+    EXPECT_EQ(m2.files.reads("A01.00"), 1);
+    EXPECT_EQ(m2.files.reads("T01.00"), 1);
+}
+
+TEST(MonthLoader, DataDirectoryPrefixForMonthFilesOnly) {
+    LoaderRig m;
+    auto p = test::default_parameters();
+    p.data_directory = "C:\\ACCT\\";
+    m.install_control(p);
+    test::install_september_1988(m.files, "C:\\ACCT\\");
+    m.run(" 1<Enter>");
+    EXPECT_EQ(m.terminal.text_at(12, 20, 13), "ENTER COMMAND");
+    EXPECT_EQ(m.files.reads("/ACCT/A09.88"), 1);
+    EXPECT_EQ(m.files.reads("/acct/t09.88"), 1);
+}
+
+TEST(MonthLoader, TransactionsOverTheLimit) {
+    LoaderRig m;
+    auto p = test::default_parameters();
+    p.slot(28) = 320;
+    m.install_control(p);
+    m.files.put("A09.88", test::september_1988_account_bytes());
+    std::string t = "400\r\n";
+    for (int i = 0; i < 400; ++i) t += "1.25,61,12,4277,\"T\",0,0,\" \"\r\n";
+    m.files.put("T09.88", t);
+    m.run(" 1<Enter>");
+    std::string screen = m.terminal.dump();
+    EXPECT_NE(screen.find("         THE TRANSACTION FILE HAS MORE RECORDS THAN ALLOWED"),
+              std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("         ONLY 320  WILL BE READ"), std::string::npos);
+}
+
+TEST(MonthLoader, DamagedAccountFileEndsThroughTheErrorTrap) {
+    LoaderRig m;
+    m.files.put("A09.88", "\"CASH\",12,x\r\n");
+    m.files.put("T09.88", "0\r\n");
+    RunResult r = m.run(" 1<Enter>x");
+    EXPECT_EQ(r.exit_code, 1);
+    std::string screen = m.terminal.dump();
+    EXPECT_NE(screen.find("ERROR 57 IN LINE 300"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("A09.88"), std::string::npos);
+    EXPECT_NE(screen.find("PROGRAM TERMINATING"), std::string::npos);
+    // Nothing was written over the damaged file.
+    EXPECT_EQ(m.files.writes("A09.88"), 0);
+}
+
+}  // namespace
+}  // namespace tw
