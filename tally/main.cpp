@@ -2,6 +2,8 @@
 #include <cstdio>
 
 #include "common/console/ncurses_terminal.h"
+#include "common/platform/clock.h"
+#include "common/platform/memory_gauge.h"
 #include "common/platform/system_file_system.h"
 #include "common/platform/system_launcher.h"
 #include "common/platform/system_printer.h"
@@ -18,6 +20,7 @@ int main() {
     SystemShell shell = SystemShell::from_environment();
     SystemLauncher launcher(program_directory);
     launcher.before_exec = [&] { terminal.suspend(); };
+    launcher.after_failed_exec = [&] { terminal.resume(); };
     SystemMemoryGauge memory;
     Machine machine{terminal, clock, files, printer, shell, launcher, memory, program_directory};
     return run_tally(machine);

@@ -56,8 +56,8 @@ TEST(StartupLists, OverLimitWarningReadsTheFirstEntries) {
     auto p = test::default_parameters();
     p.slot(29) = 2;
     m.install_control(p);
-    m.files.put("PAYEES", " 3 \r\n\"A\",\"x\"\r\n\"B\",\"\0\"\r\n\"C\",\"z\"\r\n"
-                          "\x1a");
+    using namespace std::string_literals;
+    m.files.put("PAYEES", " 3 \r\n\"A\",\"x\"\r\n\"B\",\"\0\"\r\n\"C\",\"z\"\r\n\x1a"s);
     m.run("");
     EXPECT_EQ(trimmed(m.terminal.row(14)), "         THE PAYEES FILE HAS MORE RECORDS THAN ALLOWED");
     EXPECT_EQ(trimmed(m.terminal.row(15)), "         ONLY 2  WILL BE READ");

@@ -1,0 +1,260 @@
+#include "common/platform/system_file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace tw {
+namespace {
+
+char ascii_lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
+    }
+    return true;
+}
+
+std::string join(const std::string& dir, const std::string& part) {
+    if (dir.empty()) return part;
+    if (dir.back() == '/') return dir + part;
+    return dir + "/" + part;
+}
+
+// The entry of dir whose name equals part ignoring case; when several do,
+// the first in byte order, so the choice never depends on directory order.
+std::optional<std::string> find_ignoring_case(const std::string& dir, const std::string& part) {
+    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    if (d == nullptr) return std::nullopt;
+    std::optional<std::string> found;
+    while (dirent* e = readdir(d)) {
+        std::string_view entry = e->d_name;
+        if (same_ignoring_case(entry, part) && (!found || entry < *found))
+            found = std::string(entry);
+    }
+    closedir(d);
+    return found;
+}
+
+[[noreturn]] void fail(int error, Where where, const std::string& what) {
+    throw ProgramFailure(failure_kind_of_errno(error), where, what + ": " + std::strerror(error));
+}
+
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string directory_of(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string base_name_of(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+mode_t new_file_mode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+FailureKind failure_kind_of_errno(int error) {
+    switch (error) {
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return FailureKind::WriteProtected;
+        default:
+            return FailureKind::Other;
+    }
+}
+
+std::string SystemFileSystem::host_path(std::string_view name) {
+    const std::string mapped = dos_to_host_path(name);
+    std::string out = (!mapped.empty() && mapped[0] == '/') ? "/" : "";
+    bool matching = true;  // false once a part does not exist: the rest is new
+    std::size_t at = 0;
+    while (at <= mapped.size()) {
+        std::size_t end = mapped.find('/', at);
+        if (end == std::string::npos) end = mapped.size();
+        std::string part = mapped.substr(at, end - at);
+        at = end + 1;
+        if (part.empty()) continue;
+        if (matching && part != "." && part != "..") {
+            struct stat st;
+            if (lstat(join(out, part).c_str(), &st) != 0) {
+                if (errno == ENOENT) {
+                    if (auto found = find_ignoring_case(out, part))
+                        part = *found;
+                    else
+                        matching = false;
+                } else {
+                    matching = false;
+                }
+            }
+        }
+        out = join(out, part);
+    }
+    if (out.empty()) out = ".";
+    return out;
+}
+
+std::optional<std::string> SystemFileSystem::read(const std::string& name) {
+    const std::string path = host_path(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == EISDIR) return std::nullopt;
+        fail(errno, Where::Unknown, "cannot read " + name + " (" + path + ")");
+    }
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            fail(error, Where::Unknown, "cannot read " + name + " (" + path + ")");
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool SystemFileSystem::exists(const std::string& name) {
+    struct stat st;
+    return ::stat(host_path(name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+void SystemFileSystem::write(const std::string& name, std::string_view bytes, Where where) {
+    std::string target = host_path(name);
+    // Writing through a symbolic link replaces the file it points to and
+    // keeps the link.
+    struct stat st;
+    if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = realpath(target.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    const std::string what = "cannot write " + name + " (" + target + ")";
+    mode_t mode = new_file_mode();
+    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+
+    // The new contents go to a temporary file beside the target, which
+    // replaces the target in one rename: the old file stays whole until the
+    // new one is completely on disk.
+    std::string temp = join(directory_of(target), "." + base_name_of(target) + ".tmp.XXXXXX");
+    const int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) fail(errno, where, what);
+    auto give_up = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        fail(error, where, what);
+    };
+    fchmod(fd, mode);  // best effort: a file of another owner keeps ours
+    if (!write_all(fd, bytes)) give_up(errno);
+    if (fsync(fd) != 0 && errno != EINVAL) give_up(errno);  // EINVAL: cannot sync, nothing lost
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        fail(error, where, what);
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        fail(error, where, what);
+    }
+    // The rename itself reaches the disk with the directory.
+    const int dir = ::open(directory_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        ::close(dir);
+    }
+}
+
+void SystemFileSystem::append(const std::string& name, std::string_view bytes, Where where) {
+    const std::string path = host_path(name);
+    const std::string what = "cannot write " + name + " (" + path + ")";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) fail(errno, where, what);
+    if (!write_all(fd, bytes)) {
+        const int error = errno;
+        ::close(fd);
+        fail(error, where, what);
+    }
+    if (::close(fd) != 0) fail(errno, where, what);
+}
+
+bool SystemFileSystem::remove(const std::string& name, Where where) {
+    const std::string path = host_path(name);
+    if (::unlink(path.c_str()) == 0) return true;
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    fail(errno, where, "cannot delete " + name + " (" + path + ")");
+}
+
+void SystemFileSystem::rename(const std::string& from, const std::string& to, Where where) {
+    const std::string source = host_path(from);
+    const std::string target = host_path(to);
+    const std::string what = "cannot rename " + from + " to " + to;
+    struct stat st;
+    if (lstat(source.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        throw ProgramFailure(FailureKind::FileNotFound, where, what + ": " + from + " is missing");
+    if (::rename(source.c_str(), target.c_str()) == 0) return;
+    if (errno != EXDEV) fail(errno, where, what);
+    // Another file system (a data directory on another mount): copy, then
+    // delete the original.
+    std::optional<std::string> bytes = read(from);
+    if (!bytes)
+        throw ProgramFailure(FailureKind::FileNotFound, where, what + ": " + from + " is missing");
+    write(to, *bytes, where);
+    if (::unlink(source.c_str()) != 0) fail(errno, where, what);
+}
+
+std::string SystemFileSystem::current_directory() {
+    std::vector<char> buffer(PATH_MAX);
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
+bool SystemFileSystem::change_directory(const std::string& dir) {
+    if (dir.empty()) return false;
+    return ::chdir(host_path(dir).c_str()) == 0;
+}
+
+}  // namespace tw
