@@ -6,15 +6,23 @@
 
 namespace tw {
 
+namespace {
+
+bool is_line_end(char c) {
+    return c == '\r' || c == '\n';
+}
+
+}  // namespace
+
 ItemReader::ItemReader(std::string_view bytes, std::string file_name, Where where)
     : bytes_(bytes), file_(std::move(file_name)), where_(where) {
     end_ = bytes_.find('\x1a');
-    if (end_ == std::string_view::npos) end_ = bytes_.size();
+    if (end_ == std::string::npos) end_ = bytes_.size();
 }
 
 void ItemReader::fail(FailureKind kind, const std::string& what) const {
     throw ProgramFailure(kind, where_,
-                         "while reading file " + file_ + ", line " + std::to_string(line_) +
+                         "while reading file " + file_ + ", line " + std::to_string(item_line_) +
                              ", item " + std::to_string(item_) + ": " + what);
 }
 
@@ -28,28 +36,31 @@ bool ItemReader::at_end() const {
 
 std::string ItemReader::raw_item(bool& quoted) {
     // Skip blanks and the line ends before an item.
-    while (pos_ < end_ && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t' || bytes_[pos_] == '\r' ||
-                           bytes_[pos_] == '\n')) {
+    while (pos_ < end_ &&
+           (bytes_[pos_] == ' ' || bytes_[pos_] == '\t' || is_line_end(bytes_[pos_]))) {
         if (bytes_[pos_] == '\n') ++line_;
         ++pos_;
     }
     ++item_;
+    item_line_ = line_;
     if (pos_ >= end_) fail(FailureKind::PastEnd, "the file ends too early");
     std::string item;
     quoted = bytes_[pos_] == '"';
     if (quoted) {
-        std::size_t close = bytes_.find('"', pos_ + 1);
-        if (close == std::string_view::npos || close > end_) close = end_;
-        item = std::string(bytes_.substr(pos_ + 1, close - pos_ - 1));
-        pos_ = close < end_ ? close + 1 : end_;
+        // A text never spans lines: one without its closing quote on its
+        // line is damage (a cut file, a lost quote).
+        std::size_t start = ++pos_;
+        while (pos_ < end_ && bytes_[pos_] != '"' && !is_line_end(bytes_[pos_])) ++pos_;
+        if (pos_ >= end_ || bytes_[pos_] != '"')
+            fail(FailureKind::Other, "a text has no closing quote");
+        item.assign(bytes_, start, pos_ - start);
+        ++pos_;
         // Anything up to the separator after the closing quote is dropped.
-        while (pos_ < end_ && bytes_[pos_] != ',' && bytes_[pos_] != '\r' && bytes_[pos_] != '\n')
-            ++pos_;
+        while (pos_ < end_ && bytes_[pos_] != ',' && !is_line_end(bytes_[pos_])) ++pos_;
     } else {
         std::size_t start = pos_;
-        while (pos_ < end_ && bytes_[pos_] != ',' && bytes_[pos_] != '\r' && bytes_[pos_] != '\n')
-            ++pos_;
-        item = std::string(bytes_.substr(start, pos_ - start));
+        while (pos_ < end_ && bytes_[pos_] != ',' && !is_line_end(bytes_[pos_])) ++pos_;
+        item.assign(bytes_, start, pos_ - start);
         while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
     }
     // Consume the separator: a comma, or one line end.
@@ -76,22 +87,26 @@ double ItemReader::number() {
     if (item.empty() && !quoted) return 0;
     if (quoted || !is_number_text(item)) fail(FailureKind::Other, "'" + item + "' is not a number");
     double v = numeric_value(item);
-    if (!std::isfinite(v)) fail(FailureKind::Overflow, "'" + item + "' is too large");
+    if (!std::isfinite(v)) fail(FailureKind::Other, "'" + item + "' is too large");
     return v;
 }
 
 std::int16_t ItemReader::integer16() {
     double v = number();
-    double r = std::nearbyint(v);
-    if (r < -32768 || r > 32767) fail(FailureKind::Overflow, "'" + number_text(v) + "' is out of range");
-    return static_cast<std::int16_t>(r);
+    if (v != std::floor(v))
+        fail(FailureKind::Other, "'" + number_text(v) + "' is not a whole number");
+    if (v < -32768 || v > 32767)
+        fail(FailureKind::Other, "'" + number_text(v) + "' is out of range");
+    return static_cast<std::int16_t>(v);
 }
 
 long long ItemReader::whole_number() {
     double v = number();
-    double r = std::nearbyint(v);
-    if (r < -9.0e15 || r > 9.0e15) fail(FailureKind::Overflow, "'" + number_text(v) + "' is out of range");
-    return static_cast<long long>(r);
+    if (v != std::floor(v))
+        fail(FailureKind::Other, "'" + number_text(v) + "' is not a whole number");
+    if (v < -9.0e15 || v > 9.0e15)
+        fail(FailureKind::Other, "'" + number_text(v) + "' is out of range");
+    return static_cast<long long>(v);
 }
 
 void ItemWriter::separate() {
@@ -102,7 +117,14 @@ void ItemWriter::separate() {
 ItemWriter& ItemWriter::text(std::string_view t) {
     separate();
     out_ += '"';
-    out_ += t;
+    for (char c : t) {
+        if (c == '"')
+            out_ += '\'';
+        else if (c == '\r' || c == '\n' || c == '\x1a')
+            out_ += ' ';
+        else
+            out_ += c;
+    }
     out_ += '"';
     return *this;
 }

@@ -9,14 +9,15 @@ namespace tw {
 
 // Reads a data file as a stream of items separated by commas or line ends
 // (CR LF, or a lone LF). A text item is either between double quotes (taken
-// as it stands, up to the closing quote) or unquoted (blanks around it
-// dropped). An end-of-file byte (26) ends the stream.
+// as it stands, up to the closing quote, which must be on the same line) or
+// unquoted (blanks around it dropped). An end-of-file byte (26) ends the stream.
 //
-// Reading past the end throws ProgramFailure(PastEnd); an item that is not
-// a number where one belongs throws ProgramFailure(Other) whose text names
-// the file, the line and the item.
+// The reader keeps its own copy of the bytes. Reading past the end throws
+// ProgramFailure(PastEnd); an item that is not a number where one belongs,
+// or a number out of range, throws ProgramFailure(Other). The text of a
+// failure names the file, the line and the item.
 class ItemReader {
-public:
+  public:
     ItemReader(std::string_view bytes, std::string file_name, Where where);
 
     std::string text();
@@ -27,32 +28,41 @@ public:
     long long whole_number();
     // True when only blanks, line ends and an end-of-file byte remain.
     bool at_end() const;
+    // The line of the next item (or of the last one, after the last line).
     int line() const { return line_; }
-
-private:
-    std::string raw_item(bool& quoted);
+    // Ends the program's reading with a failure of the given kind, the text
+    // naming the file, the line and the item last read.
     [[noreturn]] void fail(FailureKind kind, const std::string& what) const;
-    std::string_view bytes_;
+
+  private:
+    std::string raw_item(bool& quoted);
+    std::string bytes_;
     std::size_t pos_ = 0;
     std::size_t end_;
     std::string file_;
     Where where_;
     int line_ = 1;
-    int item_ = 0;  // items read so far
+    int item_line_ = 1;  // line on which the last item began
+    int item_ = 0;       // items read so far
 };
 
 // Writes items: CR LF line ends, commas between the items of a line, texts
-// between double quotes, numbers in the number text form.
+// between double quotes, numbers in the number text form. A text never
+// holds a double quote, a line end or an end-of-file byte: a double quote is
+// written as an apostrophe (as the line input turns it), the others as blanks.
 class ItemWriter {
-public:
+  public:
     ItemWriter& text(std::string_view t);
     ItemWriter& number(double v);
     // A line written as it stands (for count lines such as " 12 ").
     ItemWriter& raw_line(std::string_view line);
     ItemWriter& end_line();
     const std::string& bytes() const { return out_; }
+    // Hands the bytes over; the writer is empty afterwards.
+    std::string take() { return std::move(out_); }
+    void reserve(std::size_t n) { out_.reserve(n); }
 
-private:
+  private:
     void separate();
     std::string out_;
     bool line_started_ = false;

@@ -7,10 +7,35 @@
 
 namespace tw {
 
-double RoundCents(double x) { return std::floor(x * 100.0 + 0.1) * 0.01; }
+double RoundCents(double x) {
+    return std::floor(x * 100.0 + 0.1) * 0.01;
+}
+
+namespace {
+
+// The text of a whole number of cents: sign, whole part (none below 1),
+// point and cents without trailing zeros; what the general form below
+// gives for such values, without the cost of formatting and reading back.
+std::string cents_text(long long cents) {
+    std::string s = cents < 0 ? "-" : "";
+    const long long a = cents < 0 ? -cents : cents;
+    if (a >= 100) s += std::to_string(a / 100);
+    const long long c = a % 100;
+    if (c != 0) {
+        s += '.';
+        s += static_cast<char>('0' + c / 10);
+        if (c % 10 != 0) s += static_cast<char>('0' + c % 10);
+    }
+    return s;
+}
+
+}  // namespace
 
 std::string number_text(double value) {
     if (value == 0 || std::isnan(value)) return "0";
+    // Amounts (whole cents, below 10^13 in magnitude) take the short way.
+    if (std::fabs(value) < 1e13 && value == RoundCents(value))
+        return cents_text(std::llround(value * 100.0));
     char buf[40];
     // Fifteen significant digits show every amount exactly as typed; more
     // are used only when a value would not read back unchanged.
@@ -38,7 +63,9 @@ std::string signed_number_text(double value) {
     return " " + t;
 }
 
-std::string number_item(double value) { return signed_number_text(value) + " "; }
+std::string number_item(double value) {
+    return signed_number_text(value) + " ";
+}
 
 namespace {
 

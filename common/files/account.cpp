@@ -1,0 +1,66 @@
+#include "common/files/account.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "common/files/item_stream.h"
+#include "common/files/number_text.h"
+
+namespace tw {
+
+std::size_t AccountTable::row(int n) {
+    if (n < 1 || n > kBankTotalRow)
+        throw std::out_of_range("account " + std::to_string(n) + " is not 1 to 77");
+    return static_cast<std::size_t>(n);
+}
+
+void AccountTable::recompute_totals() {
+    Account assets, banks;
+    for (int n = 1; n <= kAccountCount; ++n) {
+        Account& total = is_asset_account(n) ? assets : banks;
+        total.opening += rows_[n].opening;
+        total.current += rows_[n].current;
+    }
+    rows_[kAssetTotalRow].opening = RoundCents(assets.opening);
+    rows_[kAssetTotalRow].current = RoundCents(assets.current);
+    rows_[kBankTotalRow].opening = RoundCents(banks.opening);
+    rows_[kBankTotalRow].current = RoundCents(banks.current);
+}
+
+namespace {
+
+double read_balance(ItemReader& in) {
+    double v = RoundCents(in.number());
+    if (!std::isfinite(v)) in.fail(FailureKind::Other, "the balance is too large");
+    return v;
+}
+
+}  // namespace
+
+AccountTable read_accounts(std::string_view bytes, const std::string& file_name) {
+    ItemReader in(bytes, file_name, Where::ReadAccounts);
+    AccountTable table;
+    for (int n = 1; n <= kAccountCount; ++n) {
+        Account& a = table.at(n);
+        a.name = in.text();
+        a.opening = read_balance(in);
+        a.current = read_balance(in);
+    }
+    // Any value but 0 counts as closed: a doubtful month is not written over.
+    table.closed = in.whole_number() != 0;
+    table.recompute_totals();
+    return table;
+}
+
+std::string account_file_bytes(const AccountTable& table) {
+    ItemWriter out;
+    out.reserve(kAccountCount * 32);
+    for (int n = 1; n <= kAccountCount; ++n) {
+        const Account& a = table.at(n);
+        out.text(a.name).number(a.opening).number(a.current).end_line();
+    }
+    out.number(table.closed ? 1 : 0).end_line();
+    return out.take();
+}
+
+}  // namespace tw
