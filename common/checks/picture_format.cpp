@@ -98,10 +98,10 @@ std::string format_field(const Field& f, double value) {
     double scaled = std::round(std::fabs(value) * std::pow(10.0, f.decimals));
     if (!std::isfinite(scaled)) return "%" + std::string(width, '*');
     // The exact decimal digits of the rounded value.
-    int len = std::snprintf(nullptr, 0, "%.0f", scaled);
-    std::string digits(static_cast<std::size_t>(len) + 1, '\0');
-    std::snprintf(digits.data(), digits.size(), "%.0f", scaled);
-    digits.resize(static_cast<std::size_t>(len));
+    // A finite double has at most 309 digits before the point.
+    char buffer[320];
+    std::snprintf(buffer, sizeof buffer, "%.0f", scaled);
+    std::string digits(buffer);
     while (digits.size() < static_cast<std::size_t>(f.decimals) + 1) digits.insert(0, "0");
     std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(f.decimals));
     std::string fraction = digits.substr(whole.size());

@@ -120,7 +120,7 @@ std::string SystemFileSystem::host_path(std::string_view name) {
         }
         out = join(out, part);
     }
-    if (out.empty()) out = ".";
+    if (out.empty()) out.assign(1, '.');
     return out;
 }
 
