@@ -1,5 +1,7 @@
 #include "tally/accounting_screen.h"
 
+#include "common/checks/picture_format.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -22,31 +24,6 @@ constexpr int kNoPrintedTotals = 8;
 
 std::string rule() {
     return std::string(80, kRuleCharacter);
-}
-
-// A number in a field of `width` characters, right-aligned; one that does
-// not fit is shown whole after a "%", as numeric pictures do.
-std::string in_field(const std::string& digits, std::size_t width) {
-    if (digits.size() > width) return "%" + digits;
-    return std::string(width - digits.size(), ' ') + digits;
-}
-
-// "####  ": four digit positions and two blanks.
-std::string count_picture(int count) {
-    return in_field(std::to_string(count), 4) + "  ";
-}
-
-// "#######,.##": eight digit positions with thousands separators, the
-// point and two decimals; a minus sign takes a digit position.
-std::string total_picture(double total) {
-    const long long cents = std::llround(std::fabs(total) * 100);
-    std::string whole = std::to_string(cents / 100);
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) {
-        whole.insert(static_cast<std::size_t>(at), ",");
-    }
-    char fraction[4];
-    std::snprintf(fraction, sizeof fraction, ".%02lld", cents % 100);
-    return in_field((total < 0 && cents != 0 ? "-" : "") + whole + fraction, 11);
 }
 
 bool totals_on_screen(const Tally& t) {
@@ -134,7 +111,7 @@ void command_loop(Tally& t) {
 }  // namespace
 
 std::string listed_totals_text(int count, double total) {
-    return count_picture(count) + total_picture(total);
+    return FormatPicture("####  ", count) + FormatPicture("#######,.##", total);
 }
 
 void invalid_key(Tally& t) {

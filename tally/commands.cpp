@@ -3,7 +3,10 @@
 #include "tally/accounting_screen.h"
 #include "tally/handler_keys.h"
 #include "tally/help_window.h"
+#include "tally/month_close.h"
 #include "tally/saving.h"
+#include "tally/special_exit.h"
+#include "tally/status_data.h"
 #include "tally/status_line.h"
 #include "tally/tally.h"
 
@@ -52,27 +55,28 @@ CommandTable accounting_commands() {
     slot('J') = nullptr;  // SEARCH BY CHECK NUMBER (displays)
     slot('K') = invalid_key;
     slot('L') = nullptr;     // LAST TRANSACTION NUMBER (displays)
-    slot('M') = nullptr;     // MOVE & SAVE DATA FOR A NEW PERIOD (month close)
+    slot('M') = close_month;  // MOVE & SAVE DATA FOR A NEW PERIOD (month close)
     slot('N') = nullptr;     // NAME AN ACCOUNT (account commands)
     slot('O') = nullptr;     // MULTIPLE CONDITION QUERY
     slot('P') = nullptr;     // PRINT A CHECK
-    slot('Q') = save_month;  // QUIT, SAVE DATA AND EXIT; the loop then returns
+    slot('Q') = save_and_exit;  // QUIT, SAVE DATA AND EXIT; the loop then returns
     slot('R') = nullptr;     // RETRIEVE TRANSACTIONS FOR A CODE (displays)
     slot('S') = nullptr;     // SEARCH COMMENTS
     slot('T') = nullptr;     // DISPLAY TRANSACTIONS (displays)
-    slot('U') = nullptr;     // UPDATE FILES (SAVE DATA) (saving)
+    slot('U') = update_files;  // UPDATE FILES (SAVE DATA) (saving)
     slot('V') = nullptr;     // VERIFY TOTALS (account commands)
     slot('W') = nullptr;     // REWRITE SCREEN: its class redraws rows 10 to 25
-    slot('X') = save_month;  // SAVE DATA AND EXIT, the same as Q
+    slot('X') = save_and_exit;  // SAVE DATA AND EXIT, the same as Q
     slot('Y') = nullptr;     // SKIP LINE OR PAGE (displays)
-    slot('Z') = nullptr;     // DISPLAY STATUS DATA (account commands)
+    slot('Z') = display_status_data;  // DISPLAY STATUS DATA (account commands)
     return table;
 }
 
 void bind_function_keys(Tally& t) {
     FunctionKeys& keys = t.console.fkeys;
-    // F1, F2 account pages; F3 calendar; F4 function-key list; F5 special
-    // exit modes; F7 output direction: bound here when they are built.
+    // F1, F2 account pages; F3 calendar; F4 function-key list; F7 output
+    // direction: bound here when they are built.
+    keys.bind(5, [&t] { special_exit(t); });
     keys.bind(8, [&t] { toggle_status_line(t); });
     t.console.after_handler = [&t] { enable_keys_after_function_key(t); };
 }

@@ -1,7 +1,7 @@
 #include "tally/month_loader.h"
 
-#include <cstdio>
-
+#include "common/dates/day_number.h"
+#include "common/files/month_files.h"
 #include "common/files/number_text.h"
 #include "common/files/over_limit.h"
 #include "tally/accounting_screen.h"
@@ -10,10 +10,6 @@
 namespace tw {
 
 namespace {
-
-const char* const kMonthNames[12] = {"January", "February", "March",     "April",
-                                     "May",     "June",     "July",      "August",
-                                     "September", "October", "November", "December"};
 
 // Asks a number with a default in square brackets until the answer is
 // acceptable; Enter takes the default.
@@ -38,7 +34,7 @@ bool choose_month(Tally& t) {
     for (;;) {
         c.new_line();
         c.tab(16);
-        c.print("DO YOU WANT THE FILES FOR " + std::string(kMonthNames[t.loaded_month - 1]) +
+        c.print("DO YOU WANT THE FILES FOR " + std::string(month_full_name(t.loaded_month)) +
                 number_item(t.loaded_year) + "  (Q=QUIT) [Y]");
         c.single_key();
         const std::string& a = c.answer;
@@ -66,15 +62,12 @@ bool choose_month(Tally& t) {
 
 }  // namespace
 
-const char* month_name(int month) { return kMonthNames[(month - 1) % 12]; }
-
 void build_month_file_names(Tally& t, int month, int year) {
-    char suffix[8];
-    std::snprintf(suffix, sizeof suffix, "%02d.%02d", month, ((year % 100) + 100) % 100);
-    t.params.account_file = std::string("A") + suffix;
-    t.params.transaction_file = std::string("T") + suffix;
-    t.account_file_name = t.params.data_directory + t.params.account_file;
-    t.transaction_file_name = t.params.data_directory + t.params.transaction_file;
+    MonthFileNames names = month_file_names(t.params.data_directory, month, year);
+    t.params.account_file = names.bare_account;
+    t.params.transaction_file = names.bare_transaction;
+    t.account_file_name = names.account;
+    t.transaction_file_name = names.transaction;
 }
 
 bool read_account_file(Tally& t) {

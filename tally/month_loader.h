@@ -7,9 +7,6 @@ namespace tw {
 // already in memory), then the accounting screen.
 void accounting_selection(Tally& t);
 
-// "January" ... "December".
-const char* month_name(int month);
-
 // Builds the full and bare month file names for a month and year.
 void build_month_file_names(Tally& t, int month, int year);
 

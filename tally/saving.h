@@ -3,9 +3,30 @@
 
 namespace tw {
 
-// Writes the month in memory back to its files (U, Q, X, the month close,
-// the leave-to-system exit and the fatal path's offer). Nothing is written
-// yet: the saving steps fill this in.
+// Writes the month in memory back to its files (U, Q, X, the leave-to-system
+// exit and the fatal path's offer), in this order: the transaction file when
+// a closed month's transactions were edited; PAYEES when the list changed;
+// then, when the changed flag is set and the month is open, CONTROL, the
+// account file and the transaction file. Ends on a new line. Every file is
+// replaced whole, so a write that fails leaves that file as it was; the
+// failure goes to the error trap.
 void save_month(Tally& t);
+
+// CONTROL, the account file and the transaction file of the month in
+// memory, unconditionally (the last steps of a save, and of a month close).
+void write_month_files(Tally& t);
+
+// The account file of the month in memory, after "SAVING ACCOUNT DATA".
+void write_account_file(Tally& t);
+// The transaction file of the month in memory, after "SAVING TRANSACTION
+// DATA".
+void write_transaction_file(Tally& t);
+
+// U: save, then clear the changed flags; the accounting screen goes on.
+void update_files(Tally& t);
+
+// Q and X: F9 and F10 off, save; the accounting screen then returns to the
+// main menu, which clears the flags.
+void save_and_exit(Tally& t);
 
 }  // namespace tw

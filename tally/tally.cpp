@@ -1,8 +1,12 @@
 #include "tally/tally.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "common/errors/fatal_path.h"
 #include "common/files/over_limit.h"
 #include "tally/main_menu.h"
+#include "tally/saving.h"
 #include "tally/startup.h"
 
 namespace tw {
@@ -57,15 +61,38 @@ void over_limit_warning(Tally& t, const char* word, int capacity) {
     c.single_key();
 }
 
-// The save offer of the fatal path: only while the accounting screen runs
-// with unsaved changes.
 void offer_save(Tally& t) {
-    if (t.selection != 1 || !t.changed) return;
-    // The save itself arrives with the saving routines.
+    // A closed month's edited transactions and a changed payee list are
+    // offered as well: the save writes them, and they would be lost.
+    const bool unsaved = t.changed || t.closed_period_changed || t.list_changed;
+    if (t.selection != 1 || !unsaved) return;
+    Console& c = t.console;
+    // No function key while the program ends: F5 would offer to leave.
+    c.fkeys.disable_all();
+    for (;;) {
+        if (c.screen.col() != 1) c.new_line();
+        c.print("DO YOU WANT TO SAVE YOUR ACCOUNTING DATA?  [Y]");
+        c.single_key();
+        const std::string& a = c.answer;
+        if (a == "N" || a == "n") return;
+        if (a.empty() || a == "Y" || a == "y") break;
+    }
+    save_and_exit(t);
+    t.changed = false;
+    t.closed_period_changed = false;
 }
 
-int run_tally(Machine& machine) {
-    Tally t(machine);
+namespace {
+
+// A fault of the program itself (an entry outside a table, no memory) is
+// trapped like any other failure, so that the data can still be saved.
+ProgramFailure program_fault(const std::exception& e) {
+    return ProgramFailure(FailureKind::Other, Where::Unknown, e.what());
+}
+
+}  // namespace
+
+int run_tally(Tally& t) {
     bool failed = false;
     ProgramFailure failure(FailureKind::Other, Where::Unknown, "");
     try {
@@ -77,6 +104,12 @@ int run_tally(Machine& machine) {
     } catch (const ProgramFailure& f) {
         failed = true;
         failure = f;
+    } catch (const std::logic_error& e) {
+        failed = true;
+        failure = program_fault(e);
+    } catch (const std::bad_alloc& e) {
+        failed = true;
+        failure = program_fault(e);
     }
     // Anything the operations did not handle themselves ends the program,
     // still offering to save; a save that fails again comes back here.
@@ -87,9 +120,21 @@ int run_tally(Machine& machine) {
         } catch (const ProgramEnd& end) {
             return end.exit_code;
         } catch (const ProgramFailure& f) {
+            failed = true;
             failure = f;
+        } catch (const std::logic_error& e) {
+            failed = true;
+            failure = program_fault(e);
+        } catch (const std::bad_alloc& e) {
+            failed = true;
+            failure = program_fault(e);
         }
     }
+}
+
+int run_tally(Machine& machine) {
+    Tally t(machine);
+    return run_tally(t);
 }
 
 }  // namespace tw

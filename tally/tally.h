@@ -73,9 +73,15 @@ struct Tally {
 
 // Runs TALLY from start-up to its end; returns the exit status.
 int run_tally(Machine& machine);
+// The same on a state made by the caller (tests replace commands in it).
+// Every failure that the operations do not handle themselves ends here:
+// its message, then the fatal path with the save offer; a save that fails
+// again shows its failure and offers the save once more.
+int run_tally(Tally& t);
 
-// The fatal path's offer to save the accounting data (only while the
-// accounting screen runs with unsaved changes).
+// The fatal path's offer to save the accounting data: while the accounting
+// selection runs with unsaved changes, "DO YOU WANT TO SAVE YOUR
+// ACCOUNTING DATA?  [Y]" until Enter, "Y" or "N"; "Y" saves as Q does.
 void offer_save(Tally& t);
 
 // Writes CONTROL from memory.
