@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "common/files/month_files.h"
 #include "common/files/over_limit.h"
 
 #include "common/dates/day_number.h"
@@ -27,19 +28,13 @@ void read_control(Tally& t) {
 
 void take_month_from_control(Tally& t) {
     const ProgramParameters& p = t.params;
-    t.account_file_name = p.data_directory + p.account_file;
-    t.transaction_file_name = p.data_directory + p.transaction_file;
-    const std::string& a = p.account_file;
-    auto two_digits = [](const std::string& s, std::size_t at) {
-        if (at + 2 > s.size()) return 0;
-        if (!std::isdigit(static_cast<unsigned char>(s[at])) ||
-            !std::isdigit(static_cast<unsigned char>(s[at + 1])))
-            return 0;
-        return (s[at] - '0') * 10 + (s[at + 1] - '0');
-    };
-    int month = two_digits(a, 1);
-    t.loaded_month = month >= 1 && month <= 12 ? month : 1;
-    t.loaded_year = 1900 + (a.size() >= 2 ? two_digits(a, a.size() - 2) : 0);
+    t.account_file_name = data_file_name(p.data_directory, p.account_file);
+    t.transaction_file_name = data_file_name(p.data_directory, p.transaction_file);
+    // A09.88 gives September 1988; a name that is not a month's keeps the
+    // first month the programs know.
+    auto month = month_of_account_file(p.account_file);
+    t.loaded_month = month ? month->month : 1;
+    t.loaded_year = month ? month->year : 1977;
 }
 
 void take_today(Tally& t) {
