@@ -3,12 +3,15 @@
 #include "tally/accounting_screen.h"
 #include "tally/handler_keys.h"
 #include "tally/help_window.h"
+#include "tally/list_windows.h"
 #include "tally/month_close.h"
 #include "tally/saving.h"
 #include "tally/special_exit.h"
+#include "tally/standard_entry.h"
 #include "tally/status_data.h"
 #include "tally/status_line.h"
 #include "tally/tally.h"
+#include "tally/transaction_entry.h"
 
 namespace tw {
 
@@ -44,14 +47,14 @@ CommandTable accounting_commands() {
     };
     // One line per command. nullptr: not built yet, tidied by its class.
     slot('A') = nullptr;  // DISPLAY ACCOUNTS (account commands)
-    slot('B') = nullptr;  // BUDGET (transaction entry)
+    slot('B') = enter_standard_transactions;  // BUDGET (transaction entry)
     slot('C') = nullptr;  // CHANGE DATE (account commands)
     slot('D') = nullptr;  // DELETE A TRANSACTION (edit and delete)
     slot('E') = nullptr;  // EDIT A TRANSACTION (edit and delete)
     slot('F') = nullptr;  // FIND ALL TRANSACTIONS FOR AN ACT (displays)
     slot('G') = nullptr;  // GET ALL TRANSACTIONS FOR AN AMOUNT (displays)
     slot('H') = nullptr;  // HELP, THIS INFORMATION (help lists)
-    slot('I') = nullptr;  // INSERT TRANSACTIONS (transaction entry)
+    slot('I') = [](Tally& t) { insert_transactions(t); };  // INSERT TRANSACTIONS
     slot('J') = nullptr;  // SEARCH BY CHECK NUMBER (displays)
     slot('K') = invalid_key;
     slot('L') = nullptr;     // LAST TRANSACTION NUMBER (displays)
@@ -83,6 +86,8 @@ void bind_function_keys(Tally& t) {
 
 void enable_keys_after_function_key(Tally& t) {
     enable_keys_after_handler(t);
+    // An open list window takes F9 and F10 in place of F7 and F8.
+    list_window_keys_after_handler(t);
     if (help_window_current(t)) t.console.fkeys.enable_range(9, 10);
 }
 

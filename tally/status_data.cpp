@@ -20,8 +20,8 @@ std::vector<std::string> status_data_lines(Tally& t) {
     return {
         "FILE NAMES:  " + t.account_file_name,
         at_column(kSecondNameColumn, t.transaction_file_name),
-        "THE CURRENT ACCOUNTING PERIOD IS " + std::string(month_full_name(t.loaded_month)) +
-            ", " + std::to_string(t.loaded_year),
+        "THE CURRENT ACCOUNTING PERIOD IS " + std::string(month_full_name(t.loaded_month)) + ", " +
+            std::to_string(t.loaded_year),
         "THE MAXIMUM NUMBER OF RECORDS FOR:",
         at_column(kMaximaColumn, "TRANSACTIONS IS" + number_item(t.transactions.capacity())),
         at_column(kMaximaColumn, "PAYEES IS      " + number_item(t.payees.capacity())),

@@ -71,6 +71,8 @@ void offer_save(Tally& t) {
     c.fkeys.disable_all();
     for (;;) {
         if (c.screen.col() != 1) c.new_line();
+        // The question may land on rows of the screen that was showing.
+        c.screen.blank(c.screen.row(), 1, 80);
         c.print("DO YOU WANT TO SAVE YOUR ACCOUNTING DATA?  [Y]");
         c.single_key();
         const std::string& a = c.answer;

@@ -12,6 +12,8 @@
 #include "common/platform/machine.h"
 #include "tally/commands.h"
 #include "tally/help_window.h"
+#include "tally/list_windows.h"
+#include "tally/transaction_entry.h"
 
 namespace tw {
 
@@ -66,6 +68,10 @@ struct Tally {
     int lines_used = 0;       // how far the last command's output went (2 at the prompt)
     int listed_count = 0;     // transactions shown by the last listing
     double listed_total = 0;  // and the sum of their amounts
+
+    // --- transaction entry (I, B) and the list windows it shows ---
+    EntryState entry;
+    ListWindows list_windows;
 
     // The screen attribute of the user's colours.
     std::uint8_t screen_attribute() const { return make_attribute(params.foreground, params.background); }

@@ -200,12 +200,17 @@ NcursesTerminal::~NcursesTerminal() {
     // On terminals with an alternate screen, ending curses brings the old
     // screen back and the program's last screen (the closing message, an
     // error) would vanish: write its rows out again below the old screen.
-    const char* exit_alternate = tigetstr("rmcup");
-    const bool alternate = exit_alternate != nullptr && exit_alternate != reinterpret_cast<char*>(-1);
+    const bool alternate = uses_alternate_screen();
     endwin();
     g_curses_active = 0;
     delscreen(screen_);
     if (alternate && have_frame_) write_last_screen();
+}
+
+bool NcursesTerminal::uses_alternate_screen() const {
+    const char* exit_alternate = tigetstr("rmcup");
+    return exit_alternate != nullptr && exit_alternate != reinterpret_cast<char*>(-1) &&
+           *exit_alternate != '\0';
 }
 
 void NcursesTerminal::write_last_screen() {
@@ -494,7 +499,11 @@ void NcursesTerminal::beep() {
 void NcursesTerminal::suspend() {
     def_prog_mode();
     curs_set(1);
+    const bool alternate = uses_alternate_screen();
     endwin();
+    // What the program showed last (the instructions before a shell) stays
+    // in view above the shell's prompt.
+    if (alternate && have_frame_) write_last_screen();
     std::fflush(output_);
 }
 

@@ -97,6 +97,7 @@ class NcursesTerminal : public Terminal {
     void check_input_alive();
 
     ::screen* screen_ = nullptr;
+    bool uses_alternate_screen() const;
     void write_last_screen();
     std::FILE* input_;
     std::FILE* output_;

@@ -4,6 +4,18 @@
 
 namespace tw {
 
+namespace {
+
+// A line of the fatal path: whatever the row showed before is blanked, so
+// the message never runs into older text.
+void print_message_line(Console& console, const std::string& text) {
+    const int row = console.screen.row(), col = console.screen.col();
+    console.screen.blank(row, col, kCols - col + 1);
+    console.print_line(text);
+}
+
+}  // namespace
+
 void report_failure(Console& console, const ProgramFailure& failure) {
     if (failure.kind() == FailureKind::WriteProtected) {
         console.new_line();
@@ -12,16 +24,16 @@ void report_failure(Console& console, const ProgramFailure& failure) {
         console.new_line();
     }
     if (console.screen.col() != 1) console.new_line();
-    console.print_line("ERROR " + std::to_string(failure.number()) + " IN LINE " +
-                       std::to_string(failure.location()));
+    print_message_line(console, "ERROR " + std::to_string(failure.number()) + " IN LINE " +
+                                    std::to_string(failure.location()));
     // What went wrong and where, so that a damaged file can be found.
     std::string detail = failure.what();
-    if (!detail.empty()) console.print_line(detail.substr(0, 79));
+    if (!detail.empty()) print_message_line(console, detail.substr(0, 79));
 }
 
 void fatal_path(Console& console, const std::function<void()>& save_offer) {
-    console.new_line();
-    console.print_line("PROGRAM TERMINATING");
+    print_message_line(console, "");
+    print_message_line(console, "PROGRAM TERMINATING");
     console.beep();
     console.new_line();
     if (save_offer) save_offer();

@@ -349,11 +349,11 @@ TEST(AccountingScreen, TidyingByClassAndLinesUsed) {
 
 TEST(AccountingScreen, ClassFiveRedrawsTheWholeScreen) {
     ScreenRig m;
-    m.run("b");
+    m.run("p");  // PRINT A CHECK: class 5, its routine not built yet
     EXPECT_EQ(m.at(1).row(6), kBlankRow);
     EXPECT_EQ(m.at(1).screen.row_bytes(10), kRule);
     EXPECT_EQ(m.at(1).row(12), kPromptRow);
-    expect_help_window(m.at(1), 1, "after B");
+    expect_help_window(m.at(1), 1, "after P");
 }
 
 TEST(AccountingScreen, ListedCountAndTotalOnRowTwentyFive) {
