@@ -1,6 +1,7 @@
 #include "tally/tally.h"
 
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "common/errors/fatal_path.h"
@@ -94,44 +95,46 @@ ProgramFailure program_fault(const std::exception& e) {
 
 }  // namespace
 
-int run_tally(Tally& t) {
-    bool failed = false;
-    ProgramFailure failure(FailureKind::Other, Where::Unknown, "");
+namespace {
+
+// Runs one stretch of the program; a failure it did not handle itself comes
+// back as the failure to report. ProgramEnd passes through.
+template <class Body>
+std::optional<ProgramFailure> trapped(Body body) {
     try {
-        start_up(t);
-        main_menu(t);
-        return 0;
+        body();
+    } catch (const ProgramFailure& f) {
+        return f;
+    } catch (const std::logic_error& e) {
+        return program_fault(e);
+    } catch (const std::bad_alloc& e) {
+        return program_fault(e);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int run_tally(Tally& t) {
+    try {
+        std::optional<ProgramFailure> failure = trapped([&] {
+            start_up(t);
+            main_menu(t);
+        });
+        if (!failure) return 0;
+        // Anything the operations did not handle themselves ends the
+        // program, still offering to save; a save that fails again comes
+        // back here.
+        while (failure) {
+            failure = trapped([&] {
+                report_failure(t.console, *failure);
+                fatal_path(t.console, [&] { offer_save(t); });
+            });
+        }
     } catch (const ProgramEnd& end) {
         return end.exit_code;
-    } catch (const ProgramFailure& f) {
-        failed = true;
-        failure = f;
-    } catch (const std::logic_error& e) {
-        failed = true;
-        failure = program_fault(e);
-    } catch (const std::bad_alloc& e) {
-        failed = true;
-        failure = program_fault(e);
     }
-    // Anything the operations did not handle themselves ends the program,
-    // still offering to save; a save that fails again comes back here.
-    for (;;) {
-        try {
-            if (failed) report_failure(t.console, failure);
-            fatal_path(t.console, [&] { offer_save(t); });
-        } catch (const ProgramEnd& end) {
-            return end.exit_code;
-        } catch (const ProgramFailure& f) {
-            failed = true;
-            failure = f;
-        } catch (const std::logic_error& e) {
-            failed = true;
-            failure = program_fault(e);
-        } catch (const std::bad_alloc& e) {
-            failed = true;
-            failure = program_fault(e);
-        }
-    }
+    return 1;
 }
 
 int run_tally(Machine& machine) {

@@ -8,19 +8,12 @@
 #include "common/files/account.h"
 #include "common/files/number_text.h"
 #include "common/platform/memory_file_system.h"
+#include "support/failure_of.h"
 
 namespace tw {
 namespace {
 
-ProgramFailure failure_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ProgramFailure& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no failure";
-    return ProgramFailure(FailureKind::Other, Where::Unknown, "");
-}
+using test::failure_of;
 
 // An account file with every account empty except the given lines.
 std::string account_file(const std::map<int, std::string>& lines, const char* closed = "0") {

@@ -6,19 +6,12 @@
 #include "common/files/payee_list.h"
 #include "common/files/search_code_list.h"
 #include "common/files/standard_transactions.h"
+#include "support/failure_of.h"
 
 namespace tw {
 namespace {
 
-ProgramFailure failure_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ProgramFailure& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no failure";
-    return ProgramFailure(FailureKind::Other, Where::Unknown, "");
-}
+using test::failure_of;
 
 const std::string kNul(1, '\0');
 

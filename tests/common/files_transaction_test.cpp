@@ -8,19 +8,12 @@
 #include "common/files/over_limit.h"
 #include "common/files/transaction.h"
 #include "common/platform/memory_file_system.h"
+#include "support/failure_of.h"
 
 namespace tw {
 namespace {
 
-ProgramFailure failure_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ProgramFailure& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no failure";
-    return ProgramFailure(FailureKind::Other, Where::Unknown, "");
-}
+using test::failure_of;
 
 const char* const kGroceries = "45.5,61,12,4277,\"GROCERIES\",3,1041,\" \"\r\n";
 

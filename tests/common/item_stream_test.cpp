@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/files/number_text.h"
+#include "support/failure_of.h"
 
 namespace tw {
 namespace {
@@ -134,15 +135,7 @@ TEST(IsNumberText, AcceptsANumberAndNothingElse) {
 
 // ------------------------------------------------------------ item reader --
 
-ProgramFailure failure_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ProgramFailure& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no failure";
-    return ProgramFailure(FailureKind::Other, Where::Unknown, "");
-}
+using test::failure_of;
 
 TEST(ItemReader, ReadsQuotedAndUnquotedItemsOverCrLfAndLfLines) {
     ItemReader in("\"A, B\" ,  12 , x y \r\n\"\",-.5\n  \"  padded  \"\r\n7", "F", Where::Unknown);

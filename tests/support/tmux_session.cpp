@@ -38,8 +38,9 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
     std::string cmd = "tmux -u -L " + socket_ + " -f /dev/null new-session -d -s t -x 80 -y 25 -c " +
                       quoted(directory) +
                       " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
-                      quoted(program) + " && tmux -L " + socket_ +
-                      " set-option -t t remain-on-exit on >/dev/null";
+                      // The pane outlives the program, so that what it left on
+                      // the terminal and its exit status can be read.
+                      "sh -c " + quoted("\"$0\"; echo \"[exit $?]\"; exec cat") + " " + quoted(program);
     if (run(cmd) != 0) throw std::runtime_error("cannot start tmux: " + cmd);
 }
 
@@ -79,10 +80,5 @@ bool TmuxSession::wait_for(const std::string& text, int attempts) {
     return false;
 }
 
-bool TmuxSession::ended() {
-    std::string out;
-    run("tmux -L " + socket_ + " display-message -p -t " + target_ + " '#{pane_dead}'", &out);
-    return out.rfind("1", 0) == 0;
-}
 
 }  // namespace tw::test

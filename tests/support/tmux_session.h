@@ -22,8 +22,6 @@ public:
     // Captures until the pane shows the text; false when it did not appear
     // within the attempts (each attempt is one capture of the pane).
     bool wait_for(const std::string& text, int attempts = 3000);
-    // True once the program has ended (the pane is dead).
-    bool ended();
 
 private:
     int run(const std::string& command, std::string* output = nullptr);

@@ -8,6 +8,7 @@
 
 #include "common/files/program_parameters.h"
 #include "support/headless_machine.h"
+#include "support/month_fixture.h"
 #include "support/tmux_session.h"
 
 namespace tw {
@@ -48,10 +49,55 @@ TEST(TallyInTmux, StartsShowsTheMainMenuAndQuits) {
               std::string::npos);
     EXPECT_NE(screen.find("FREE SPACE ="), std::string::npos);
     s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("M A K E   I T   A   G O O D   D A Y")) << s.capture();
-    for (int i = 0; i < 3000 && !s.ended(); ++i) {
-    }
-    EXPECT_TRUE(s.ended());
+    ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+    // The closing message stays on the terminal after the program ends.
+    EXPECT_NE(s.capture().find("M A K E   I T   A   G O O D   D A Y"), std::string::npos);
+}
+
+TEST(TallyInTmux, EntersATransactionAndSavesTheMonthToDisk) {
+    ASSERT_TRUE(test::tmux_available());
+    TempDir dir;
+    auto p = test::default_parameters();
+    p.slot(20) = 16;  // free-form entry
+    dir.write("CONTROL", control_bytes(p));
+    dir.write("PAYEES", " 0 \r\n");
+    dir.write("SRHCODES", " 0 \r\n");
+    dir.write("A09.88", test::september_1988_account_bytes());
+    dir.write("T09.88", test::september_1988_transaction_bytes());
+    test::TmuxSession s(kTally, dir.path);
+    ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION")) << s.capture();
+    s.send_text("1");
+    ASSERT_TRUE(s.wait_for("(Q=QUIT) [Y]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER COMMAND")) << s.capture();
+    s.send_text("I");
+    ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 6")) << s.capture();
+    s.send_text("12.5 5 61 GROCERIES");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("IS THE TRANSACTION OKAY")) << s.capture();
+    s.send_text("Y");
+    ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 7")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
+    s.send_text("Q");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+
+    // The new transaction is the sixth line of the file; its date is the
+    // day it was entered.
+    const std::string t = dir.read("T09.88");
+    EXPECT_EQ(t.substr(0, 3), "6\r\n");
+    const std::string last = t.substr(t.rfind("\r\n", t.size() - 3) + 2);
+    EXPECT_EQ(last.substr(0, 10), "12.5,5,61,");
+    EXPECT_NE(last.find(",\"GROCERIES\",0,0,\" \"\r\n"), std::string::npos) << last;
+    // A deposit: account 5 and checking account 61 both gained the amount.
+    const std::string a = dir.read("A09.88");
+    EXPECT_NE(a.find("\r\n\"\",0,12.5\r\n"), std::string::npos);
+    EXPECT_NE(a.find("\"CHECKING\",2150,3202.53\r\n"), std::string::npos);
+    EXPECT_NE(dir.read("CONTROL").find("\"A09.88\",\"T09.88\""), std::string::npos);
 }
 
 TEST(TallyInTmux, MissingControlEndsAfterAKey) {
@@ -61,9 +107,8 @@ TEST(TallyInTmux, MissingControlEndsAfterAKey) {
     ASSERT_TRUE(s.wait_for("PROGRAM TERMINATING")) << s.capture();
     EXPECT_NE(s.capture().find("FILE 'CONTROL' IS MISSING"), std::string::npos);
     s.send_text("x");
-    for (int i = 0; i < 3000 && !s.ended(); ++i) {
-    }
-    EXPECT_TRUE(s.ended());
+    ASSERT_TRUE(s.wait_for("[exit 1]")) << s.capture();
+    EXPECT_NE(s.capture().find("PROGRAM TERMINATING"), std::string::npos);
 }
 
 }  // namespace
