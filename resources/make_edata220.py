@@ -91,9 +91,9 @@ put(44, [
     "calendar, F6 changes the screen colours, F7 sends listings to the",
     "printer or a report file, and F5 leaves for the command shell.",
     "",
-    "Keep a copy of your data directory: every month is a pair of files",
-    "(A and T followed by the month and year), next to CONTROL and the",
-    "payee, search-code and standard-transaction lists.",
+    "Keep copies of your files: each month is a pair of files (A and T,",
+    "the month and the year) in the data directory; CONTROL, the lists",
+    "and the check layouts are in the directory TALLYWISE runs from.",
 ])
 # 61-62: foot of the opening notice (yellow on blue).
 put(61, [
@@ -105,9 +105,9 @@ put(61, [
 put(66, [
     "LEAVING TALLYWISE FOR THE COMMAND SHELL",
     "",
-    "Any accounting data in use have been saved. TALLYWISE keeps running",
-    "and waits for you: type  exit  at the shell prompt to come back to",
-    "it, right where you left it, in the directory it was started from.",
+    "The month open at the accounting screen has been saved; a list being",
+    "edited is saved only when you leave its editor. TALLYWISE waits for",
+    "you: type  exit  at the shell prompt to come back where you left it.",
     "Do not start TALLYWISE again from this shell, and leave its data",
     "files alone while it waits.",
 ])
@@ -115,9 +115,9 @@ put(66, [
 put(73, [
     "LEAVING TALLYWISE FOR THE COMMAND SHELL",
     "",
-    "Any accounting data in use have been saved. TALLYWISE keeps running",
-    "and waits for you: type  exit  at the shell prompt to come back to",
-    "it, right where you left it.",
+    "The month open at the accounting screen has been saved; a list being",
+    "edited is saved only when you leave its editor. TALLYWISE waits for",
+    "you: type  exit  at the shell prompt to come back where you left it.",
     "",
     "This time TALLYWISE does not select its remembered drive and",
     "directory again when you come back.",

@@ -68,7 +68,7 @@ void tidy_after_command(Tally& t) {
         redraw_lower_screen(t);
     } else {
         if (cls == 1) clear_output_area(t);
-        if (!t.help_window.stale) t.console.fkeys.enable_range(9, 10);
+        if (!t.help_window.stale) enable_help_scrolling(t);
         if (t.output_direction == ' ' && t.listed_count == 0) t.console.screen.blank(25, 1, 18);
     }
 }

@@ -88,7 +88,7 @@ void enable_keys_after_function_key(Tally& t) {
     enable_keys_after_handler(t);
     // An open list window takes F9 and F10 in place of F7 and F8.
     list_window_keys_after_handler(t);
-    if (help_window_current(t)) t.console.fkeys.enable_range(9, 10);
+    if (help_window_current(t)) enable_help_scrolling(t);
 }
 
 }  // namespace tw

@@ -24,6 +24,14 @@ void write_line(Tally& t, int line, int row) {
                                   2);
 }
 
+void bind_help_scrolling(Tally& t) {
+    FunctionKeys& keys = t.console.fkeys;
+    keys.bind(10, [&t] { scroll_help_forward(t); });
+    keys.bind(9, [&t] { scroll_help_back(t); });
+    keys.enable(9);
+    keys.enable(10);
+}
+
 }  // namespace
 
 const std::vector<std::string>& accounting_help_entries() {
@@ -83,11 +91,17 @@ void show_help_window(Tally& t) {
         write_line(t, line, kHelpWindowTop + line - w.first);
     }
     w.shown = true;
-    FunctionKeys& keys = t.console.fkeys;
-    keys.bind(10, [&t] { scroll_help_forward(t); });
-    keys.bind(9, [&t] { scroll_help_back(t); });
-    keys.enable(9);
-    keys.enable(10);
+    bind_help_scrolling(t);
+}
+
+void enable_help_scrolling(Tally& t) {
+    // A list window that a command showed and switched off leaves F9 and
+    // F10 bound to its own scrolling; one still up keeps them.
+    if (t.console.list_window_state == 0) {
+        bind_help_scrolling(t);
+    } else {
+        t.console.fkeys.enable_range(9, 10);
+    }
 }
 
 void scroll_help_forward(Tally& t) {

@@ -38,6 +38,10 @@ void reset_help_window(HelpWindow& window, std::vector<std::string> lines);
 // to scrolling them and enables both keys.
 void show_help_window(Tally& t);
 
+// Enables F9 and F10 for the help window again after a command or a
+// function key: bound to scrolling it unless a list window is still up.
+void enable_help_scrolling(Tally& t);
+
 // F10 and F9: move the range one line forward or back, scrolling rows 15
 // to 23 and writing the uncovered line; nothing at either end. The cursor
 // stays where it was.

@@ -314,21 +314,28 @@ TEST(AccountingScreen, TidyingByClassAndLinesUsed) {
         int lines_used;
         bool pause;
         bool redraw;
+        bool stopped = false;  // the user stopped the listing: skip the pause once
     };
     const Case cases[] = {
-        {'T', 12, true, true},                           // class 4 past the output area
-        {'T', 9, false, false},                          // class 4 within it
-        {'A', 17, true, true},                           // class 2 past row 16
-        {'A', 16, false, false}, {'R', 10, true, true},  // R: class 3 with a pause first
-        {'R', 9, false, true},   {'W', 2, false, true},  // class 3
-        {'Z', 20, false, false},                         // class 6 never redraws
-        {'D', 20, false, false},                         // class 1 clears the output area only
+        {'T', 12, true, true},         // class 4 past the output area
+        {'T', 12, false, true, true},  // stopped: redrawn without the pause
+        {'T', 9, false, false},        // class 4 within it
+        {'A', 17, true, true},         // class 2 past row 16
+        {'A', 16, false, false},       // class 2 within it
+        {'R', 10, true, true},         // R: class 3 with a pause first
+        {'R', 9, false, true},         // class 3
+        {'W', 2, false, true},         // class 3
+        {'Z', 20, false, false},       // class 6 never redraws
+        {'D', 20, false, false},       // class 1 clears the output area only
     };
     for (const Case& c : cases) {
         const std::string where =
             std::string(1, c.letter) + " with " + std::to_string(c.lines_used) + " lines";
         ScreenRig m;
-        m.t.commands[command_letter(c.letter) - 1] = listing(c.lines_used, 0, 0);
+        m.t.commands[command_letter(c.letter) - 1] = [&c](Tally& t) {
+            listing(c.lines_used, 0, 0)(t);
+            t.skip_pause = c.stopped;
+        };
         m.run(std::string(1, c.letter) + (c.pause ? " " : ""));
         const Wait& after = m.at(c.pause ? 2 : 1);
         if (c.pause) {
@@ -344,6 +351,7 @@ TEST(AccountingScreen, TidyingByClassAndLinesUsed) {
         EXPECT_EQ(after.screen.row_bytes(24), kRule) << where;
         EXPECT_EQ(after.row(25), kStatusRow) << where;
         for (int k : {9, 10}) EXPECT_TRUE(after.enabled_key(k)) << where << ", F" << k;
+        EXPECT_FALSE(m.t.skip_pause) << where;
     }
 }
 
@@ -439,6 +447,46 @@ TEST(AccountingScreen, RewriteKeepsTheHelpRangeAndHiddenHelpStaysAway) {
     }
     expect_help_window(m.at(9), 3, "shown again");
     expect_help_window(m.at(10), 4, "F10 works again");
+}
+
+// A command that shows a list window binds F9 and F10 to the window's
+// scrolling; once it is back at the prompt they scroll the help window.
+TEST(AccountingScreen, FNineAndFTenScrollTheHelpAgainAfterAListWindow) {
+    int list_scrolls = 0;
+    auto list_window = [&list_scrolls](Tally& t) {
+        FunctionKeys& keys = t.console.fkeys;
+        keys.bind(10, [&list_scrolls] { ++list_scrolls; });
+        keys.bind(9, [&list_scrolls] { ++list_scrolls; });
+        keys.enable(9);
+        keys.enable(10);
+    };
+    for (char letter : {'Z', 'D', 'T'}) {  // classes 6, 1 and 4 leave the frame
+        ScreenRig m;
+        m.t.commands[command_letter(letter) - 1] = list_window;
+        m.run(std::string(1, letter) + "<F10><F10><F9>");
+        expect_help_window(m.at(2), 2, std::string(1, letter) + " then F10");
+        expect_help_window(m.at(4), 2, std::string(1, letter) + " then F10, F10, F9");
+        EXPECT_EQ(list_scrolls, 0) << letter;
+    }
+
+    // The same when a function key's handler returns to the prompt.
+    test::HeadlessMachine hm;
+    Tally t{hm.machine};
+    reset_help_window(t.help_window, build_help_lines(accounting_help_entries()));
+    show_help_window(t);
+    list_window(t);
+    bind_function_keys(t);
+    t.console.after_handler();
+    EXPECT_TRUE(t.console.fkeys.press(10));
+    EXPECT_EQ(t.help_window.first, 2);
+    EXPECT_EQ(list_scrolls, 0);
+    // A list window still up keeps them.
+    list_window(t);
+    t.console.list_window_state = 1;
+    t.console.after_handler();
+    EXPECT_TRUE(t.console.fkeys.press(10));
+    EXPECT_EQ(t.help_window.first, 2);
+    EXPECT_EQ(list_scrolls, 1);
 }
 
 TEST(AccountingScreen, EnterAloneOnlyPromptsAgain) {

@@ -9,6 +9,7 @@
 #include "common/files/program_parameters.h"
 #include "common/files/transaction.h"
 #include "support/accounting_rig.h"
+#include "tally/closed_banner.h"
 #include "tally/status_data.h"
 
 namespace tw {
@@ -170,6 +171,59 @@ TEST(MonthClose, ClosedMonthOnlyShowsTheBanner) {
     EXPECT_FALSE(m.ever_shown("MOVE ACCOUNT DATA"));
     EXPECT_EQ(m.files.total_writes(), 0);
     EXPECT_EQ(m.t.loaded_month, 12);
+}
+
+TEST(ClosedBanner, ReverseRowsAndTheEditLine) {
+    // Yellow on blue: the banner is blue on brown, the text colour becoming
+    // the background (kept to the eight background colours).
+    auto p = MonthRig::parameters("12.88");
+    p.foreground = 14;
+    p.background = 1;
+    const std::string reverse = [] {
+        std::string a;
+        for (int col = 1; col <= 80; ++col) a += "61";
+        return a;
+    }();
+    for (bool for_edit : {false, true}) {
+        MonthRig m("12.88");
+        m.install_control(p);
+        std::string accounts = test::september_1988_account_bytes();
+        accounts.replace(accounts.size() - 3, 1, "1");
+        m.files.put("A12.88", accounts);
+        m.command('E') = [](Tally& t) { closed_period_banner(t, true); };
+        std::vector<std::string> attributes;  // rows 1-6 at the pause
+        m.on_wait = [&](const HeadlessTerminal& h) {
+            if (!attributes.empty() || h.row(3).find("IS CLOSED") == std::string::npos) return;
+            for (int r = 1; r <= 6; ++r) attributes.push_back(h.attributes(r));
+        };
+        m.run(for_edit ? "E" : "M");
+        SCOPED_TRACE(for_edit);
+        const int pause = m.first_wait_showing("IS CLOSED");
+        ASSERT_GE(pause, 0);
+        ASSERT_EQ(attributes.size(), 6u);
+        const std::string& s = m.screens[static_cast<std::size_t>(pause)];
+        const std::string blank(80, ' ');
+        // After the command's row, an empty line: the banner from row 2.
+        const std::string rows[] = {
+            blank,
+            blank,
+            row_of({{18, "THE ACCOUNTING PERIOD FOR December IS CLOSED"}}),
+            blank,
+            for_edit ? row_of({{18, "ONLY EDIT FIELDS 5,6,7,8 MAY BE CHANGED"}}) : blank,
+            blank,
+        };
+        const int last = for_edit ? 5 : 4;
+        for (int r = 1; r <= 6; ++r) {
+            EXPECT_EQ(dump_row(s, r), rows[r - 1]) << r;
+            const bool banner = r >= 2 && r <= last;
+            // Whole rows reversed; the normal colours again afterwards.
+            EXPECT_EQ(attributes[static_cast<std::size_t>(r - 1)] == reverse, banner) << r;
+        }
+        EXPECT_EQ(dump_row(s, 25).substr(39, 25), "PRESS ANY KEY TO CONTINUE");
+        EXPECT_EQ(m.t.console.screen.foreground(), 14);
+        EXPECT_EQ(m.t.console.screen.background(), 1);
+        EXPECT_EQ(m.files.total_writes(), 0);
+    }
 }
 
 TEST(MonthClose, TheNewMonthIsOfferedAtTheMenu) {

@@ -44,19 +44,26 @@ const std::string kChoiceRows[3] = {
 };
 
 TEST(SpecialExit, ChoicesWithAllFunctionKeysOff) {
-    ExitRig m;
-    m.run("<F5>", " ");
-    const std::string& s = m.screens.back();
-    for (int r = 1; r <= 25; ++r) {
-        std::string expected(80, ' ');
-        if (r == 6) expected = kChoiceRows[0];
-        if (r == 8) expected = kChoiceRows[1];
-        if (r == 10) expected = kChoiceRows[2];
-        EXPECT_EQ(dump_row(s, r), expected) << "row " << r;
+    // The choices, and the same screen again after keys that are no
+    // choice: each beeps and the key is read again at row 10.
+    for (const char* keys : {"<F5>", "<F5>x", "<F5>7%"}) {
+        ExitRig m;
+        m.run(keys, " ");
+        SCOPED_TRACE(keys);
+        const std::string& s = m.screens.back();
+        for (int r = 1; r <= 25; ++r) {
+            std::string expected(80, ' ');
+            if (r == 6) expected = kChoiceRows[0];
+            if (r == 8) expected = kChoiceRows[1];
+            if (r == 10) expected = kChoiceRows[2];
+            EXPECT_EQ(dump_row(s, r), expected) << "row " << r;
+        }
+        EXPECT_EQ(m.terminal.cursor_row(), 10);
+        EXPECT_EQ(m.terminal.cursor_col(), 54);
+        EXPECT_EQ(m.terminal.beeps(), static_cast<int>(std::string(keys).size()) - 4);
+        for (int n = 1; n <= 10; ++n) EXPECT_FALSE(m.held.back().enabled[n - 1]) << "F" << n;
+        EXPECT_EQ(m.shell.runs(), 0);
     }
-    EXPECT_EQ(m.terminal.cursor_row(), 10);
-    EXPECT_EQ(m.terminal.cursor_col(), 54);
-    for (int n = 1; n <= 10; ++n) EXPECT_FALSE(m.held.back().enabled[n - 1]) << "F" << n;
 }
 
 TEST(SpecialExit, QuitEndsWithoutWritingAnything) {

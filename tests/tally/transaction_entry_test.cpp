@@ -56,6 +56,8 @@ TEST(FreeFormEntry, LinesGiveTheirFields) {
         {"100 5 61", '|', 100, 5, 61, "", 0},
         {"7.5 1261RENT|12", '|', 7.5, 12, 61, "RENT", 12},
         {"25 5 6X", '|', 25, 5, 6, "X", 0},
+        // Nothing tests that the accounts differ or have names.
+        {"10 5 5 SAME", '|', 10, 5, 5, "SAME", 0},
         {"   3.1 2 61 LEADING BLANKS", '|', 3.1, 2, 61, "LEADING BLANKS", 0},
         // Two delimiters: the code is the leading number after the first.
         {"10 5 61 RENT|3|9", '|', 10, 5, 61, "RENT", 3},
@@ -247,6 +249,7 @@ TEST(TransactionEntry, ModeSwitch) {
 
 TEST(PromptedEntry, EndToEnd) {
     EntryRig m;
+    m.files.put("SRHCODES", search_codes_file(12));
     m.run(
         "I12.5<Enter>"
         "61"               // question 1 wants an asset account: refused
@@ -256,7 +259,9 @@ TEST(PromptedEntry, EndToEnd) {
         "12"               // GROCERIES: two digits end the answer
         "5<Enter><Enter>"  // question 1 of the second set wants a bank account
         "61"               // CHECKING
-        "LUNCH<Enter>3<Enter>Y");
+        "LUNCH<Enter>"
+        "40000<Enter>"  // too large for a search code: asked again
+        "3<Enter>Y");
     ASSERT_EQ(m.t.transactions.count(), 6);
     const Transaction& tr = m.t.transactions.at(6);
     EXPECT_DOUBLE_EQ(tr.amount, 12.5);
@@ -318,8 +323,18 @@ TEST(PromptedEntry, EndToEnd) {
     EXPECT_EQ(comment.row(3), row_of({{10, "ENTER INTO      61  CHECKING"}}));
     for (int r = 10; r <= 19; ++r) EXPECT_EQ(comment.row(r), kBlank) << "row " << r;
 
+    const test::EntryWait& code = m.first_showing("ENTER A SEARCH CODE");
+    EXPECT_EQ(code.row(5), row_of({{10, "ENTER A COMMENT? LUNCH"}}));
+    EXPECT_EQ(code.row(6), row_of({{10, "ENTER A SEARCH CODE? "}}));
+    EXPECT_EQ(code.row(15), row_of({{15, "Scroll Search Codes with FUNCTION KEYS 9 & 10"}}));
+    expect_code_window(code, 1, "search code question");
+    EXPECT_TRUE(code.enabled_key(10));
+    EXPECT_FALSE(code.enabled_key(7));
+    EXPECT_TRUE(m.ever_shown("VALUE MUST BE LESS THAN 32768 - REENTER"));
+
     const test::EntryWait& confirm = m.first_showing("IS THE TRANSACTION OKAY");
     EXPECT_EQ(confirm.row(9), row_of({{21, "ENTER INTO      61   CHECKING"}}));
+    EXPECT_EQ(confirm.row(10), row_of({{21, "SEARCH CODE      3   CODE 3"}}));
     EXPECT_EQ(confirm.row(11), row_of({{21, "LUNCH"}}));
 }
 
