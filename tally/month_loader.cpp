@@ -95,16 +95,25 @@ bool read_transaction_file(Tally& t) {
     return true;
 }
 
+bool read_month(Tally& t) {
+    if (t.selection == 4 || t.selection == 5) return read_transaction_file(t);
+    if (t.files_loaded) return true;
+    if (!read_account_file(t)) return false;
+    t.files_loaded = true;
+    t.accounts_read = true;
+    return read_transaction_file(t);
+}
+
+bool read_accounts_only(Tally& t) {
+    if (!read_account_file(t)) return false;
+    t.accounts_read = true;
+    return true;
+}
+
 void accounting_selection(Tally& t) {
     if (!choose_month(t)) return;
     build_month_file_names(t, t.loaded_month, t.loaded_year);
-    if (!t.files_loaded) {
-        if (!read_account_file(t)) return;
-        t.files_loaded = true;
-        t.accounts_read = true;
-        if (!read_transaction_file(t)) return;
-    }
-    enter_accounting_screen(t);
+    if (read_month(t)) enter_accounting_screen(t);
 }
 
 }  // namespace tw

@@ -16,4 +16,15 @@ bool read_account_file(Tally& t);
 // Reads the month's transaction file; false when missing (count 0).
 bool read_transaction_file(Tally& t);
 
+// Reads the month's files for the selection running, its file names built:
+// the many-months search (4) and the analysis (5) read the transaction file
+// only; otherwise the account file is read unless the month is already in
+// memory (files-loaded flag), then the transaction file. False when a file
+// was missing (message shown, missing-file flag set).
+bool read_month(Tally& t);
+
+// The account file alone, for the account names (the standard-transaction
+// editor): sets the accounts-read flag.
+bool read_accounts_only(Tally& t);
+
 }  // namespace tw

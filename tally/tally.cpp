@@ -56,8 +56,10 @@ void over_limit_warning(Tally& t, const char* word, int capacity) {
     c.print_line(lines[0]);
     c.tab(c.message_column);
     c.print_line(lines[1]);
+    c.tab(c.message_column);
     c.print_line(lines[2]);
     c.new_line();
+    c.tab(c.message_column);
     c.print("PRESS ANY KEY TO CONTINUE ");
     c.single_key();
 }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kNoLimit = 4000;
 
-bool is_separator(char c) { return c == ',' || c == '/' || c == '-' || c == ' '; }
+bool is_separator(char c) {
+    return c == ',' || c == '/' || c == '-' || c == ' ';
+}
 
 // One number of a number list: separators dropped from the front, then the
 // text up to the first comma, else slash, else minus, else blank.
@@ -170,8 +172,9 @@ void Console::line_input() {
         }
         if (c == '"') c = '\'';
         if (query_mode && (c == kEscape || c == '\\')) {
+            // The query takes over at once: the cursor stays as it is, no
+            // line end, and the maximum length is left to the caller.
             query_result = c == kEscape ? 2 : 1;
-            screen.set_cursor_shape(CursorShape::Hidden);
             return;
         }
         if (c <= 31) {

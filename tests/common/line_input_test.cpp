@@ -17,11 +17,11 @@ TEST(NumberListParse, ExamplesAndEdgeCases) {
         const char* answer;
         int first, second, last, third;
     } cases[] = {
-        {"5-10", 5, 10, 10, -1},   {"5", 5, 0, 5, -1},         {"12-3", 12, 3, 12, -1},
-        {"9/16/88", 9, 16, 16, 88}, {"  ,7", 7, 0, 7, -1},     {"-", 0, 0, 0, -1},
-        {"3/4/", 3, 4, 4, -1},     {"", 0, 0, 0, -1},          {"5 10", 5, 10, 10, -1},
-        {"5, 10", 5, 10, 10, -1},  {"0.4", 0, 0, 0, -1},       {"9/16/5", 9, 16, 16, 5},
-        {"1,2/3", 1, 2, 2, 3},    {"2/29/81", 2, 29, 29, 81}, {"7-", 7, 0, 7, -1},
+        {"5-10", 5, 10, 10, -1},    {"5", 5, 0, 5, -1},         {"12-3", 12, 3, 12, -1},
+        {"9/16/88", 9, 16, 16, 88}, {"  ,7", 7, 0, 7, -1},      {"-", 0, 0, 0, -1},
+        {"3/4/", 3, 4, 4, -1},      {"", 0, 0, 0, -1},          {"5 10", 5, 10, 10, -1},
+        {"5, 10", 5, 10, 10, -1},   {"0.4", 0, 0, 0, -1},       {"9/16/5", 9, 16, 16, 5},
+        {"1,2/3", 1, 2, 2, 3},      {"2/29/81", 2, 29, 29, 81}, {"7-", 7, 0, 7, -1},
     };
     for (const Case& c : cases) {
         NumberList n = parse_number_list(c.answer, -1);
@@ -139,6 +139,10 @@ TEST(LineInput, QueryModeEndsOnEscapeAndBackslash) {
     r.con.line_input();
     EXPECT_EQ(r.con.query_result, 2);
     EXPECT_EQ(r.con.answer, "ab");
+    // None of the normal end: the cursor stays on the row, still shown.
+    EXPECT_EQ(r.con.screen.row(), 1);
+    EXPECT_EQ(r.con.screen.col(), 5);
+    EXPECT_NE(r.con.screen.cursor_shape(), CursorShape::Hidden);
     r.con.query_result = 0;
     r.con.line_input();
     EXPECT_EQ(r.con.query_result, 1);

@@ -1,8 +1,11 @@
+#include "tally/month_loader.h"
+
 #include <gtest/gtest.h>
 
 #include "common/files/program_parameters.h"
 #include "support/headless_machine.h"
 #include "support/month_fixture.h"
+#include "tally/tally.h"
 
 namespace tw {
 namespace {
@@ -59,10 +62,13 @@ TEST(StartupLists, OverLimitWarningReadsTheFirstEntries) {
     using namespace std::string_literals;
     m.files.put("PAYEES", " 3 \r\n\"A\",\"x\"\r\n\"B\",\"\0\"\r\n\"C\",\"z\"\r\n\x1a"s);
     m.run("");
-    EXPECT_EQ(trimmed(m.terminal.row(14)), "         THE PAYEES FILE HAS MORE RECORDS THAN ALLOWED");
+    EXPECT_EQ(trimmed(m.terminal.row(14)),
+              "         THE PAYEES FILE HAS MORE RECORDS THAN ALLOWED");
     EXPECT_EQ(trimmed(m.terminal.row(15)), "         ONLY 2  WILL BE READ");
-    EXPECT_EQ(trimmed(m.terminal.row(16)), "INCREASE THE NUMBER ALLOWED WITH TLY_INIT.EXE");
-    EXPECT_EQ(trimmed(m.terminal.row(18)), "PRESS ANY KEY TO CONTINUE ?");
+    // Every line at the left margin, the message column.
+    EXPECT_EQ(trimmed(m.terminal.row(16)),
+              "         INCREASE THE NUMBER ALLOWED WITH TLY_INIT.EXE");
+    EXPECT_EQ(trimmed(m.terminal.row(18)), "         PRESS ANY KEY TO CONTINUE ?");
 }
 
 TEST(MonthDialog, QuestionAndAnswers) {
@@ -100,10 +106,12 @@ TEST(MonthDialog, AnotherMonthDefaults) {
         m.run(c.keys);
         std::string screen = m.terminal.dump();
         EXPECT_NE(screen.find(std::string(25, ' ') + c.month_prompt), std::string::npos)
-            << c.keys << "\n" << screen;
+            << c.keys << "\n"
+            << screen;
         if (*c.year_prompt) {
             EXPECT_NE(screen.find(std::string(25, ' ') + c.year_prompt), std::string::npos)
-                << c.keys << "\n" << screen;
+                << c.keys << "\n"
+                << screen;
         }
     }
 }
@@ -111,17 +119,22 @@ TEST(MonthDialog, AnotherMonthDefaults) {
 TEST(MonthDialog, MonthOutOfRangeAsksAgain) {
     LoaderRig m;
     m.run(" 1N13");
-    EXPECT_EQ(trimmed(m.terminal.row(22)), "                         ENTER THE  MONTH NUMBER  [8]? 13")
+    EXPECT_EQ(trimmed(m.terminal.row(22)),
+              "                         ENTER THE  MONTH NUMBER  [8]? 13")
         << m.terminal.dump();
-    EXPECT_EQ(trimmed(m.terminal.row(24)), "                         ENTER THE  MONTH NUMBER  [8]?");
+    EXPECT_EQ(trimmed(m.terminal.row(24)),
+              "                         ENTER THE  MONTH NUMBER  [8]?");
 }
 
 TEST(MonthDialog, YearsAndFileNames) {
     struct Case {
         const char* year_answer;
         const char* account_file;
-    } cases[] = {{"5<Enter>", "A03.05"}, {"88<Enter>", "A03.88"}, {"2013", "A03.13"},
-                 {"77<Enter>", "A03.77"}, {"76<Enter>", "A03.76"}};
+    } cases[] = {{"5<Enter>", "A03.05"},
+                 {"88<Enter>", "A03.88"},
+                 {"2013", "A03.13"},
+                 {"77<Enter>", "A03.77"},
+                 {"76<Enter>", "A03.76"}};
     for (const Case& c : cases) {
         LoaderRig m;
         m.run(std::string(" 1N3<Enter>") + c.year_answer);
@@ -185,7 +198,7 @@ TEST(MonthLoader, DataDirectoryPrefixForMonthFilesOnly) {
 TEST(MonthLoader, TransactionsOverTheLimit) {
     LoaderRig m;
     auto p = test::default_parameters();
-    p.slot(28) = 320;
+    p.slot(28) = 0;  // no limit in CONTROL: the table holds 320
     m.install_control(p);
     m.files.put("A09.88", test::september_1988_account_bytes());
     std::string t = "400\r\n";
@@ -197,6 +210,44 @@ TEST(MonthLoader, TransactionsOverTheLimit) {
               std::string::npos)
         << screen;
     EXPECT_NE(screen.find("         ONLY 320  WILL BE READ"), std::string::npos);
+}
+
+TEST(MonthLoader, ReadingStepsFollowTheSelection) {
+    struct Case {
+        int selection;
+        bool files_loaded;
+        int account_reads, transaction_reads;
+    } cases[] = {
+        {1, false, 1, 1},  // the accounting selection reads both
+        {1, true, 0, 0},   // the month in memory is kept
+        {4, false, 0, 1},  // the many-months search and the analysis need
+        {5, true, 0, 1},   // only the transactions, loaded flag or not
+    };
+    for (const Case& c : cases) {
+        test::HeadlessMachine m;
+        test::install_september_1988(m.files);
+        Tally t(m.machine);
+        t.selection = c.selection;
+        t.files_loaded = c.files_loaded;
+        build_month_file_names(t, 9, 1988);
+        EXPECT_TRUE(read_month(t)) << c.selection;
+        EXPECT_EQ(m.files.reads("A09.88"), c.account_reads) << c.selection;
+        EXPECT_EQ(m.files.reads("T09.88"), c.transaction_reads) << c.selection;
+        if (c.transaction_reads == 1) {
+            EXPECT_EQ(t.transactions.count(), test::kFixtureTransactionCount);
+        }
+        EXPECT_EQ(t.accounts_read, c.account_reads == 1) << c.selection;
+    }
+    // The account file alone, for the account names.
+    test::HeadlessMachine m;
+    test::install_september_1988(m.files);
+    Tally t(m.machine);
+    build_month_file_names(t, 9, 1988);
+    EXPECT_TRUE(read_accounts_only(t));
+    EXPECT_TRUE(t.accounts_read);
+    EXPECT_FALSE(t.files_loaded);
+    EXPECT_EQ(m.files.reads("T09.88"), 0);
+    EXPECT_EQ(t.accounts.at(1).name.substr(0, 4), "CASH");
 }
 
 TEST(MonthLoader, DamagedAccountFileEndsThroughTheErrorTrap) {
