@@ -32,7 +32,7 @@ run: build
 	elif [ -x "$(CURDIR)/$(BUILD)/bin/tly_init" ]; then \
 	  exec "$(CURDIR)/$(BUILD)/bin/tly_init"; \
 	else \
-	  echo "No CONTROL file in $(DATA)/ yet: copy a CONTROL file made by TLY_INIT into $(DATA)/ and run 'make run' again."; \
+	  echo "No CONTROL in $(DATA)/ yet: it is made by TLY_INIT, which is not built yet; copy your CONTROL, list and month files into $(DATA)/ and run make run again."; \
 	fi
 
 test: deps

@@ -1,10 +1,9 @@
 #include "tally/accounting_screen.h"
 
-#include "common/checks/picture_format.h"
-
 #include <cmath>
 #include <cstdio>
 
+#include "common/checks/picture_format.h"
 #include "tally/commands.h"
 #include "tally/help_window.h"
 #include "tally/status_line.h"

@@ -9,6 +9,8 @@ namespace tw {
 void closed_period_banner(Tally& t, bool for_edit = false);
 
 // True when the month in memory is closed.
-inline bool month_closed(const Tally& t) { return t.accounts.closed; }
+inline bool month_closed(const Tally& t) {
+    return t.accounts.closed;
+}
 
 }  // namespace tw

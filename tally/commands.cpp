@@ -46,31 +46,31 @@ CommandTable accounting_commands() {
         return table[static_cast<std::size_t>(command_letter(capital) - 1)];
     };
     // One line per command. nullptr: not built yet, tidied by its class.
-    slot('A') = nullptr;  // DISPLAY ACCOUNTS (account commands)
+    slot('A') = nullptr;                      // DISPLAY ACCOUNTS (account commands)
     slot('B') = enter_standard_transactions;  // BUDGET (transaction entry)
-    slot('C') = nullptr;  // CHANGE DATE (account commands)
-    slot('D') = nullptr;  // DELETE A TRANSACTION (edit and delete)
-    slot('E') = nullptr;  // EDIT A TRANSACTION (edit and delete)
-    slot('F') = nullptr;  // FIND ALL TRANSACTIONS FOR AN ACT (displays)
-    slot('G') = nullptr;  // GET ALL TRANSACTIONS FOR AN AMOUNT (displays)
-    slot('H') = nullptr;  // HELP, THIS INFORMATION (help lists)
+    slot('C') = nullptr;                      // CHANGE DATE (account commands)
+    slot('D') = nullptr;                      // DELETE A TRANSACTION (edit and delete)
+    slot('E') = nullptr;                      // EDIT A TRANSACTION (edit and delete)
+    slot('F') = nullptr;                      // FIND ALL TRANSACTIONS FOR AN ACT (displays)
+    slot('G') = nullptr;                      // GET ALL TRANSACTIONS FOR AN AMOUNT (displays)
+    slot('H') = nullptr;                      // HELP, THIS INFORMATION (help lists)
     slot('I') = [](Tally& t) { insert_transactions(t); };  // INSERT TRANSACTIONS
-    slot('J') = nullptr;  // SEARCH BY CHECK NUMBER (displays)
+    slot('J') = nullptr;                                   // SEARCH BY CHECK NUMBER (displays)
     slot('K') = invalid_key;
-    slot('L') = nullptr;     // LAST TRANSACTION NUMBER (displays)
-    slot('M') = close_month;  // MOVE & SAVE DATA FOR A NEW PERIOD (month close)
-    slot('N') = nullptr;     // NAME AN ACCOUNT (account commands)
-    slot('O') = nullptr;     // MULTIPLE CONDITION QUERY
-    slot('P') = nullptr;     // PRINT A CHECK
-    slot('Q') = save_and_exit;  // QUIT, SAVE DATA AND EXIT; the loop then returns
-    slot('R') = nullptr;     // RETRIEVE TRANSACTIONS FOR A CODE (displays)
-    slot('S') = nullptr;     // SEARCH COMMENTS
-    slot('T') = nullptr;     // DISPLAY TRANSACTIONS (displays)
-    slot('U') = update_files;  // UPDATE FILES (SAVE DATA) (saving)
-    slot('V') = nullptr;     // VERIFY TOTALS (account commands)
-    slot('W') = nullptr;     // REWRITE SCREEN: its class redraws rows 10 to 25
-    slot('X') = save_and_exit;  // SAVE DATA AND EXIT, the same as Q
-    slot('Y') = nullptr;     // SKIP LINE OR PAGE (displays)
+    slot('L') = nullptr;              // LAST TRANSACTION NUMBER (displays)
+    slot('M') = close_month;          // MOVE & SAVE DATA FOR A NEW PERIOD (month close)
+    slot('N') = nullptr;              // NAME AN ACCOUNT (account commands)
+    slot('O') = nullptr;              // MULTIPLE CONDITION QUERY
+    slot('P') = nullptr;              // PRINT A CHECK
+    slot('Q') = save_and_exit;        // QUIT, SAVE DATA AND EXIT; the loop then returns
+    slot('R') = nullptr;              // RETRIEVE TRANSACTIONS FOR A CODE (displays)
+    slot('S') = nullptr;              // SEARCH COMMENTS
+    slot('T') = nullptr;              // DISPLAY TRANSACTIONS (displays)
+    slot('U') = update_files;         // UPDATE FILES (SAVE DATA) (saving)
+    slot('V') = nullptr;              // VERIFY TOTALS (account commands)
+    slot('W') = nullptr;              // REWRITE SCREEN: its class redraws rows 10 to 25
+    slot('X') = save_and_exit;        // SAVE DATA AND EXIT, the same as Q
+    slot('Y') = nullptr;              // SKIP LINE OR PAGE (displays)
     slot('Z') = display_status_data;  // DISPLAY STATUS DATA (account commands)
     return table;
 }

@@ -53,11 +53,21 @@ void maintenance_toggle(Tally& t, unsigned char code) {
     c.locate(18, 58);
     ProgramParameters& p = t.params;
     switch (code) {
-        case 221: flip_slot(t, 18, true, " SCREEN BLANK"); break;
-        case 222: flip_slot(t, 16, true, " END MESSAGE"); break;
-        case 223: c.print(" SPACE  " + free_space_text(t)); break;
-        case 224: c.print(t.adapter + " BOARD"); break;
-        case 227: c.print("Having Fun?"); break;
+        case 221:
+            flip_slot(t, 18, true, " SCREEN BLANK");
+            break;
+        case 222:
+            flip_slot(t, 16, true, " END MESSAGE");
+            break;
+        case 223:
+            c.print(" SPACE  " + free_space_text(t));
+            break;
+        case 224:
+            c.print(t.adapter + " BOARD");
+            break;
+        case 227:
+            c.print("Having Fun?");
+            break;
         case 228: {
             c.print("New Delimiter");
             c.single_key();
@@ -73,7 +83,9 @@ void maintenance_toggle(Tally& t, unsigned char code) {
             flip_slot(t, 23, true, " AUTO RETURN");
             c.auto_end_setting = p.slot(23);
             break;
-        case 230: flip_slot(t, 24, false, " COMMAND BEEP"); break;
+        case 230:
+            flip_slot(t, 24, false, " COMMAND BEEP");
+            break;
         case 231:
         case 232: {
             const int bit = code == 231 ? 8 : 16;
@@ -87,8 +99,11 @@ void maintenance_toggle(Tally& t, unsigned char code) {
             }
             break;
         }
-        case 240: c.print(t.version_and_date); break;
-        default: break;
+        case 240:
+            c.print(t.version_and_date);
+            break;
+        default:
+            break;
     }
 }
 
@@ -113,7 +128,9 @@ void run_selection(Tally& t, int selection) {
     Console& c = t.console;
     t.selection = selection;
     switch (selection) {
-        case 1: accounting_selection(t); break;
+        case 1:
+            accounting_selection(t);
+            break;
         case 6:
             c.new_line();
             c.tab(32);

@@ -2,13 +2,12 @@
 
 #include <cctype>
 
-#include "common/files/month_files.h"
-#include "common/files/over_limit.h"
-
 #include "common/dates/day_number.h"
 #include "common/display/show_help_text.h"
 #include "common/display/text_attribute.h"
 #include "common/errors/fatal_path.h"
+#include "common/files/month_files.h"
+#include "common/files/over_limit.h"
 #include "tally/colour_change.h"
 #include "tally/commands.h"
 #include "tally/handler_keys.h"

@@ -74,7 +74,9 @@ struct Tally {
     ListWindows list_windows;
 
     // The screen attribute of the user's colours.
-    std::uint8_t screen_attribute() const { return make_attribute(params.foreground, params.background); }
+    std::uint8_t screen_attribute() const {
+        return make_attribute(params.foreground, params.background);
+    }
 };
 
 // Runs TALLY from start-up to its end; returns the exit status.

@@ -29,7 +29,7 @@ NumberList parse_number_list(std::string_view answer, int third = -1);
 // service routines, the function keys, and the line input with the shared
 // values it leaves behind (answer text, last key, integer and double value).
 class Console {
-public:
+  public:
     explicit Console(Terminal& terminal);
 
     Terminal& terminal;
@@ -38,9 +38,9 @@ public:
     FunctionKeys fkeys;
 
     // --- shared values of the line input ---
-    std::string answer;      // the characters typed; the result of every input
-    Key last_key;            // the key that ended the input, or the last typed
-    int max_length = 0;      // set before each call; 0 again after it
+    std::string answer;  // the characters typed; the result of every input
+    Key last_key;        // the key that ended the input, or the last typed
+    int max_length = 0;  // set before each call; 0 again after it
     std::int16_t int_value = 0;
     double double_value = 0;
     int no_newline_mode = 0;    // 99: the input does not move to a new line
@@ -120,7 +120,7 @@ public:
     void closing_screen(bool show_message);
     void closing_screen_tail();
 
-private:
+  private:
     int effective_max_ = 0;  // the limit in force during an input
 };
 

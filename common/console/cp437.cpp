@@ -45,7 +45,9 @@ constexpr std::array<char32_t, 256> kTable = {
 
 }  // namespace
 
-char32_t cp437_to_unicode(std::uint8_t c) { return kTable[c]; }
+char32_t cp437_to_unicode(std::uint8_t c) {
+    return kTable[c];
+}
 
 std::optional<std::uint8_t> unicode_to_cp437(char32_t u) {
     if (u >= 0x20 && u < 0x7F) return static_cast<std::uint8_t>(u);

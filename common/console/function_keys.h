@@ -8,7 +8,7 @@ namespace tw {
 // A key press is taken while the line input waits for a key; a key that
 // has no handler or is disabled is ignored.
 class FunctionKeys {
-public:
+  public:
     using Handler = std::function<void()>;
     void bind(int n, Handler handler) { keys_.at(n - 1).handler = std::move(handler); }
     void enable(int n, bool on = true) { keys_.at(n - 1).enabled = on; }
@@ -28,7 +28,7 @@ public:
         return true;
     }
 
-private:
+  private:
     struct Binding {
         Handler handler;
         bool enabled = false;

@@ -11,7 +11,9 @@ void HeadlessTerminal::type(std::string_view script) {
     for (const Key& k : parse_key_script(script)) keys_.push_back(k);
 }
 
-void HeadlessTerminal::show(const Screen& screen) { shown_ = screen; }
+void HeadlessTerminal::show(const Screen& screen) {
+    shown_ = screen;
+}
 
 Key HeadlessTerminal::read_key() {
     if (on_key_wait) on_key_wait(*this);

@@ -13,13 +13,14 @@ namespace tw {
 // Thrown when a program waits for a key and the script has none left: the
 // run ends at once, so no test can hang. The screen stays as last shown.
 struct KeysExhausted : std::runtime_error {
-    KeysExhausted() : std::runtime_error("the program waited for a key after the last scripted key") {}
+    KeysExhausted()
+        : std::runtime_error("the program waited for a key after the last scripted key") {}
 };
 
 // A terminal for tests: keys come from a script; the screen can be read as
 // text rows and as cells exactly as it was last shown.
 class HeadlessTerminal : public Terminal {
-public:
+  public:
     HeadlessTerminal() = default;
     explicit HeadlessTerminal(std::string_view script) { type(script); }
 
@@ -51,13 +52,14 @@ public:
 
     int beeps() const { return beeps_; }
     int suspends() const { return suspends_; }
+    int resumes() const { return resumes_; }
     int keys_read() const { return keys_read_; }
 
     // Called with the screen as shown each time a key is about to be read
     // (for tests that look at intermediate screens).
     std::function<void(const HeadlessTerminal&)> on_key_wait;
 
-private:
+  private:
     std::deque<Key> keys_;
     Screen shown_;
     int beeps_ = 0;

@@ -34,7 +34,9 @@ inline constexpr std::uint8_t AltZ = 44;
 inline constexpr std::uint8_t AltX = 45;
 }  // namespace scan
 
-inline Key function_key(int n) { return Key::scan(static_cast<std::uint8_t>(scan::F1 + n - 1)); }
+inline Key function_key(int n) {
+    return Key::scan(static_cast<std::uint8_t>(scan::F1 + n - 1));
+}
 // 1-10 for F1-F10, 0 for any other key.
 int function_key_number(const Key& k);
 

@@ -223,7 +223,8 @@ void NcursesTerminal::write_last_screen() {
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
     std::size_t first = 0;
     while (first < rows.size() && rows[first].empty()) ++first;
-    for (std::size_t i = first; i < rows.size(); ++i) std::fprintf(output_, "%s\n", rows[i].c_str());
+    for (std::size_t i = first; i < rows.size(); ++i)
+        std::fprintf(output_, "%s\n", rows[i].c_str());
     std::fflush(output_);
 }
 

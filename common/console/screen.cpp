@@ -75,7 +75,9 @@ std::string page_row_text(const Page& page, int row) {
     return out;
 }
 
-std::string Screen::row_text(int row) const { return page_row_text(cells_, row); }
+std::string Screen::row_text(int row) const {
+    return page_row_text(cells_, row);
+}
 
 std::string Screen::row_bytes(int row) const {
     std::string out;

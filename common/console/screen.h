@@ -29,7 +29,7 @@ std::uint8_t make_attribute(int foreground, int background);
 // page buffers. Rows and columns count from 1. The screen never talks to a
 // terminal; a Terminal shows it.
 class Screen {
-public:
+  public:
     Screen();
 
     Cell& at(int row, int col) { return cells_[index(row, col)]; }
@@ -68,14 +68,16 @@ public:
 
     // Direct writes that never move the cursor or scroll; cut at column 80.
     void put_text(int row, int col, std::string_view text, std::uint8_t attr);
-    void put_text(int row, int col, std::string_view text) { put_text(row, col, text, attribute()); }
+    void put_text(int row, int col, std::string_view text) {
+        put_text(row, col, text, attribute());
+    }
     void blank(int row, int col, int count) { put_text(row, col, std::string(count, ' ')); }
 
     // A row as UTF-8 text (80 characters) and as its CP437 bytes.
     std::string row_text(int row) const;
     std::string row_bytes(int row) const;
 
-private:
+  private:
     static int index(int row, int col) { return (row - 1) * kCols + (col - 1); }
     Page cells_{};
     std::array<Page, kPageCount> pages_{};

@@ -4,9 +4,13 @@
 
 namespace tw {
 
-void ScreenService::save_page(int n) { screen_.page(n) = screen_.cells(); }
+void ScreenService::save_page(int n) {
+    screen_.page(n) = screen_.cells();
+}
 
-void ScreenService::restore_page(int n) { screen_.cells() = screen_.page(n); }
+void ScreenService::restore_page(int n) {
+    screen_.cells() = screen_.page(n);
+}
 
 void ScreenService::write_into_page(int n, int row, int col, std::string_view text,
                                     std::uint8_t attr) {
@@ -71,8 +75,12 @@ void ScreenService::scroll(int top, int bottom, bool up, std::uint8_t attr) {
     }
 }
 
-void ScreenService::keep_copy() { screen_.kept_copy() = screen_.cells(); }
+void ScreenService::keep_copy() {
+    screen_.kept_copy() = screen_.cells();
+}
 
-void ScreenService::put_back_copy() { screen_.cells() = screen_.kept_copy(); }
+void ScreenService::put_back_copy() {
+    screen_.cells() = screen_.kept_copy();
+}
 
 }  // namespace tw

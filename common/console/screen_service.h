@@ -10,7 +10,7 @@ namespace tw {
 // blocks, recolouring, window clearing and the two scrolling windows.
 // An attribute of 0 means the screen's current colours.
 class ScreenService {
-public:
+  public:
     explicit ScreenService(Screen& screen) : screen_(screen) {}
 
     // Copy the visible screen into page n (0-4), and back.
@@ -36,7 +36,7 @@ public:
     void keep_copy();
     void put_back_copy();
 
-private:
+  private:
     std::uint8_t resolve(std::uint8_t attr) const { return attr == 0 ? screen_.attribute() : attr; }
     void scroll(int top, int bottom, bool up, std::uint8_t attr);
     Screen& screen_;

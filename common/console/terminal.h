@@ -7,7 +7,7 @@ namespace tw {
 // What the programs need of a terminal: show the screen, read keys, beep,
 // and hand the terminal to another program for a while.
 class Terminal {
-public:
+  public:
     virtual ~Terminal() = default;
     // Bring the terminal up to date with the screen (changed cells only).
     virtual void show(const Screen& screen) = 0;

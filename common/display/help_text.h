@@ -12,7 +12,7 @@ inline constexpr const char* kHelpTextFile = "EDATA220";
 // numbered from 1, whose first 70 bytes are one line of text. The file is
 // looked for in the current directory, then in the programs' directory.
 class HelpTexts {
-public:
+  public:
     HelpTexts(FileSystem& files, std::string program_directory)
         : files_(files), program_directory_(std::move(program_directory)) {}
 
@@ -22,7 +22,7 @@ public:
     // record does not read the file.
     std::optional<std::string> records(int first, int last);
 
-private:
+  private:
     std::optional<std::string> read_file();
     FileSystem& files_;
     std::string program_directory_;

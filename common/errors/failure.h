@@ -48,7 +48,7 @@ enum class Where : int {
 // A failure of a file operation or a number conversion. The error trap
 // decides, by kind and place, whether the program goes on or ends.
 class ProgramFailure : public std::runtime_error {
-public:
+  public:
     ProgramFailure(FailureKind kind, Where where, const std::string& detail)
         : std::runtime_error(detail), kind_(kind), where_(where) {}
     FailureKind kind() const { return kind_; }
@@ -56,7 +56,7 @@ public:
     int number() const { return failure_number(kind_); }
     int location() const { return static_cast<int>(where_); }
 
-private:
+  private:
     FailureKind kind_;
     Where where_;
 };

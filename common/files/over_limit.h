@@ -15,7 +15,7 @@ inline constexpr const char* kTransactionWord = "TRANSACTION";
 // The three lines shown when a file holds more records than its table:
 //   "THE <word> FILE HAS MORE RECORDS THAN ALLOWED"   (at column 10)
 //   "ONLY 300  WILL BE READ"                          (the next line)
-//   "INCREASE THE NUMBER ALLOWED WITH TLY_INIT.EXE"   (at the left margin)
+//   "INCREASE THE NUMBER ALLOWED WITH TLY_INIT.EXE"   (at the message column)
 // followed by a blank line and the "PRESS ANY KEY TO CONTINUE " pause.
 std::array<std::string, 3> over_limit_lines(std::string_view word, int capacity);
 

@@ -10,7 +10,7 @@ struct CalendarDate {
 
 // The system date and time of day.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual CalendarDate today() = 0;
     // Seconds since midnight (the blinking indicator and pauses poll this).
@@ -18,21 +18,21 @@ public:
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     CalendarDate today() override;
     double seconds_since_midnight() override;
 };
 
 // A clock for tests: a fixed date; time moves only when a test moves it.
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(CalendarDate date = {1988, 9, 16}) : date_(date) {}
     CalendarDate today() override { return date_; }
     double seconds_since_midnight() override { return seconds_; }
     void set_date(CalendarDate d) { date_ = d; }
     void advance(double seconds) { seconds_ += seconds; }
 
-private:
+  private:
     CalendarDate date_;
     double seconds_ = 36000;
 };

@@ -21,7 +21,7 @@ namespace tw {
 // permission, Other for anything else (full disk, I/O error). The Where of
 // the failure is given by the caller.
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     // The whole file, or nothing when it does not exist.
     virtual std::optional<std::string> read(const std::string& name) = 0;

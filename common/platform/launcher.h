@@ -15,7 +15,7 @@ struct CompanionStarted {
 // launcher looks for the executable (tly_edit, tally, ...) next to the
 // running program.
 class Launcher {
-public:
+  public:
     virtual ~Launcher() = default;
     virtual bool exists(const std::string& program_file) = 0;
     // Does not return when it succeeds.
@@ -25,7 +25,7 @@ public:
 // A launcher for tests: a set of installed programs; start throws
 // CompanionStarted.
 class RecordingLauncher : public Launcher {
-public:
+  public:
     explicit RecordingLauncher(std::vector<std::string> installed = {})
         : installed_(std::move(installed)) {}
     bool exists(const std::string& program_file) override;
@@ -33,7 +33,7 @@ public:
     void install(const std::string& program_file) { installed_.push_back(program_file); }
     const std::vector<std::string>& started() const { return started_; }
 
-private:
+  private:
     std::vector<std::string> installed_;
     std::vector<std::string> started_;
 };

@@ -17,12 +17,15 @@ std::optional<std::string> MemoryFileSystem::read(const std::string& name) {
     return it->second;
 }
 
-bool MemoryFileSystem::exists(const std::string& name) { return files_.count(key(name)) != 0; }
+bool MemoryFileSystem::exists(const std::string& name) {
+    return files_.count(key(name)) != 0;
+}
 
 void MemoryFileSystem::check_writable(std::string_view bytes, Where where,
                                       const std::string& name) {
     if (read_only)
-        throw ProgramFailure(FailureKind::WriteProtected, where, "cannot write " + name + ": read-only");
+        throw ProgramFailure(FailureKind::WriteProtected, where,
+                             "cannot write " + name + ": read-only");
     if (bytes_until_full >= 0) {
         if (static_cast<long long>(bytes.size()) > bytes_until_full) {
             bytes_until_full = 0;
@@ -57,7 +60,8 @@ void MemoryFileSystem::rename(const std::string& from, const std::string& to, Wh
         throw ProgramFailure(FailureKind::WriteProtected, where, "cannot rename " + from);
     auto it = files_.find(key(from));
     if (it == files_.end())
-        throw ProgramFailure(FailureKind::FileNotFound, where, "cannot rename " + from + ": missing");
+        throw ProgramFailure(FailureKind::FileNotFound, where,
+                             "cannot rename " + from + ": missing");
     std::string bytes = std::move(it->second);
     files_.erase(it);
     files_[key(to)] = std::move(bytes);
@@ -80,7 +84,9 @@ std::string MemoryFileSystem::get(const std::string& name) const {
     return it == files_.end() ? std::string() : it->second;
 }
 
-bool MemoryFileSystem::has(const std::string& name) const { return files_.count(key(name)) != 0; }
+bool MemoryFileSystem::has(const std::string& name) const {
+    return files_.count(key(name)) != 0;
+}
 
 int MemoryFileSystem::writes(const std::string& name) const {
     auto it = writes_.find(key(name));

@@ -11,7 +11,7 @@ namespace tw {
 // A file system in memory for tests. Names are matched case-insensitively
 // after the DOS mapping, like the real one. Failures can be injected.
 class MemoryFileSystem : public FileSystem {
-public:
+  public:
     std::optional<std::string> read(const std::string& name) override;
     bool exists(const std::string& name) override;
     void write(const std::string& name, std::string_view bytes, Where where) override;
@@ -37,7 +37,7 @@ public:
     long long bytes_until_full = -1;
     std::set<std::string> directories{"/"};
 
-private:
+  private:
     static std::string key(const std::string& name);
     void check_writable(std::string_view bytes, Where where, const std::string& name);
     std::map<std::string, std::string> files_;

@@ -7,7 +7,7 @@ namespace tw {
 // The printer: plain text, line ends, form feeds and raw control codes.
 // Output between begin() and end() is one job.
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
     virtual void begin() = 0;
     virtual void write(std::string_view bytes) = 0;
@@ -16,7 +16,7 @@ public:
 
 // A printer for tests: keeps every byte printed.
 class RecordingPrinter : public Printer {
-public:
+  public:
     void begin() override { ++jobs_; }
     void write(std::string_view bytes) override { output_ += bytes; }
     void end() override {}
@@ -24,7 +24,7 @@ public:
     int jobs() const { return jobs_; }
     void clear() { output_.clear(); }
 
-private:
+  private:
     std::string output_;
     int jobs_ = 0;
 };

@@ -7,7 +7,7 @@ namespace tw {
 
 // An interactive command shell that the user works in until leaving it.
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Runs the shell and waits for it; the caller has handed over the
     // terminal. Returns the shell's exit status.
@@ -16,14 +16,14 @@ public:
 
 // A shell for tests: counts its runs.
 class RecordingShell : public Shell {
-public:
+  public:
     int run_interactive() override;
     int runs() const { return runs_; }
     // Called during the run (a test can change directory here, as a user
     // would in the shell).
     std::function<void()> during_run;
 
-private:
+  private:
     int runs_ = 0;
 };
 

@@ -1,8 +1,9 @@
+#include "common/console/screen.h"
+
 #include <gtest/gtest.h>
 
 #include "common/console/cp437.h"
 #include "common/console/key_script.h"
-#include "common/console/screen.h"
 #include "common/console/screen_service.h"
 
 namespace tw {

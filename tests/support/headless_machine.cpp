@@ -4,7 +4,6 @@
 #include <sstream>
 #include <stdexcept>
 
-
 namespace tw::test {
 
 HeadlessMachine::HeadlessMachine() = default;
@@ -17,7 +16,9 @@ std::string source_file(const std::string& relative_path) {
     return s.str();
 }
 
-void HeadlessMachine::install_help_texts() { files.put("EDATA220", source_file("resources/EDATA220")); }
+void HeadlessMachine::install_help_texts() {
+    files.put("EDATA220", source_file("resources/EDATA220"));
+}
 
 void HeadlessMachine::install_control(const ProgramParameters& p) {
     files.put("CONTROL", control_bytes(p));

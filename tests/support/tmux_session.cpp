@@ -1,14 +1,13 @@
 #include "support/tmux_session.h"
 
 #include <sched.h>
-#include <unistd.h>
-
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace tw::test {
@@ -29,22 +28,26 @@ std::string quoted(const std::string& s) {
 
 }  // namespace
 
-bool tmux_available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+bool tmux_available() {
+    return std::system("command -v tmux >/dev/null 2>&1") == 0;
+}
 
 TmuxSession::TmuxSession(const std::string& program, const std::string& directory) {
     socket_ = "tallywise-test-" + std::to_string(getpid()) + "-" +
               std::to_string(reinterpret_cast<std::uintptr_t>(this) % 100000);
     target_ = "t";
-    std::string cmd = "tmux -u -L " + socket_ + " -f /dev/null new-session -d -s t -x 80 -y 25 -c " +
-                      quoted(directory) +
-                      " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
-                      // The pane outlives the program, so that what it left on
-                      // the terminal and its exit status can be read.
-                      "sh -c " + quoted("\"$0\"; echo \"[exit $?]\"; exec cat") + " " + quoted(program);
+    std::string cmd =
+        "tmux -u -L " + socket_ + " -f /dev/null new-session -d -s t -x 80 -y 25 -c " +
+        quoted(directory) + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
+        // The pane outlives the program, so that what it left on
+        // the terminal and its exit status can be read.
+        "sh -c " + quoted("\"$0\"; echo \"[exit $?]\"; exec cat") + " " + quoted(program);
     if (run(cmd) != 0) throw std::runtime_error("cannot start tmux: " + cmd);
 }
 
-TmuxSession::~TmuxSession() { run("tmux -L " + socket_ + " kill-server"); }
+TmuxSession::~TmuxSession() {
+    run("tmux -L " + socket_ + " kill-server");
+}
 
 int TmuxSession::run(const std::string& command, std::string* output) {
     FILE* p = popen((command + " 2>/dev/null").c_str(), "r");
@@ -79,6 +82,5 @@ bool TmuxSession::wait_for(const std::string& text, int attempts) {
     }
     return false;
 }
-
 
 }  // namespace tw::test

@@ -6,7 +6,7 @@ namespace tw::test {
 // A real program running in a detached tmux session of 80 x 25, on its own
 // tmux server so that tests never touch the user's sessions.
 class TmuxSession {
-public:
+  public:
     // Starts `program` in `directory`. Skips nothing: a missing tmux fails.
     TmuxSession(const std::string& program, const std::string& directory);
     ~TmuxSession();
@@ -23,7 +23,7 @@ public:
     // within the attempts (each attempt is one capture of the pane).
     bool wait_for(const std::string& text, int attempts = 3000);
 
-private:
+  private:
     int run(const std::string& command, std::string* output = nullptr);
     std::string socket_;
     std::string target_;

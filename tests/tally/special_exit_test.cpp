@@ -127,10 +127,12 @@ TEST(SpecialExit, ShellWithTheMonthSavedAndTheDirectoryRestored) {
         m.files.directories.insert("/HOME/USER");
         std::string during;
         int suspended = -1;
+        int resumed = -1;
         int saved_names = -1;
         m.shell.during_run = [&] {
             during = m.terminal.dump();
             suspended = m.terminal.suspends();
+            resumed = m.terminal.resumes();
             saved_names = static_cast<int>(m.logged.written.size());
             // The user goes elsewhere in the shell.
             m.files.change_directory("/HOME/USER");
@@ -138,7 +140,10 @@ TEST(SpecialExit, ShellWithTheMonthSavedAndTheDirectoryRestored) {
         m.run(std::string("N<F5>") + choice);
         SCOPED_TRACE(choice);
         EXPECT_EQ(m.shell.runs(), 1);
+        // The terminal is handed to the shell and taken back afterwards.
         EXPECT_EQ(suspended, 1);
+        EXPECT_EQ(resumed, 0);
+        EXPECT_EQ(m.terminal.resumes(), 1);
         // Saved before the shell started, and the flags cleared.
         EXPECT_EQ(saved_names, 3);
         EXPECT_EQ(m.logged.written, (std::vector<std::string>{"CONTROL", "A09.88", "T09.88"}));

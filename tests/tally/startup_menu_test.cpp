@@ -47,11 +47,12 @@ TEST(TallyStartup, OpeningNoticeThenMenu) {
     RunResult r = m.run("");
     EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
     // The notice: a red-on-blue double frame, texts from EDATA220.
-    EXPECT_EQ(m.row(1), "╔" + [] {
-        std::string s;
-        for (int i = 0; i < 78; ++i) s += "═";
-        return s;
-    }() + "╗");
+    EXPECT_EQ(
+        m.row(1), "╔" + [] {
+            std::string s;
+            for (int i = 0; i < 78; ++i) s += "═";
+            return s;
+        }() + "╗");
     EXPECT_EQ(m.terminal.screen().at(1, 1).attr, 0x14);
     EXPECT_NE(m.row(2).find("T A L L Y W I S E"), std::string::npos);
     EXPECT_EQ(m.terminal.screen().at(2, 8).attr, 0x1E);
@@ -83,7 +84,12 @@ TEST(TallyMainMenu, RowsAndPrompt) {
     TallyRig m;
     m.run(" ");
     const char* expected[] = {
-        "", "", "", "                    PRESS FUNCTION KEY 4 FOR LIST OF FUNCTIONS", "", "",
+        "",
+        "",
+        "",
+        "                    PRESS FUNCTION KEY 4 FOR LIST OF FUNCTIONS",
+        "",
+        "",
         "                          1 - ACCOUNTING",
         "                          2 - EDIT CHECK PAYEES",
         "                          3 - EDIT STANDARD TRANSACTIONS",
@@ -91,9 +97,17 @@ TEST(TallyMainMenu, RowsAndPrompt) {
         "                          5 - CHECKBOOK ANALYSIS",
         "                          6 - SETUP CHECK FORMAT",
         "                          7 - DELETE DIRECTED FILES",
-        "                          8 - EDIT SEARCH CODES", "",
-        "                          I - INITIALIZATION PARAMETERS", "",
-        "                          ENTER SELECTION  [QUIT]?", "", "", "", "", "", "",
+        "                          8 - EDIT SEARCH CODES",
+        "",
+        "                          I - INITIALIZATION PARAMETERS",
+        "",
+        "                          ENTER SELECTION  [QUIT]?",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
         "                                                        FREE SPACE = 345678",
     };
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(trimmed(m.row(r)), expected[r - 1]) << "row " << r;
@@ -226,7 +240,8 @@ TEST(TallyMainMenu, NewDelimiter) {
 TEST(TallyControl, OldLayoutRewrittenAtStartUpByteForByte) {
     TallyRig m;
     std::string old = "\"A09.88\",\"T09.88\",0,0\r\n";
-    for (int n = 1; n <= 30; ++n) old += (n == 1 ? "1041" : n == 28 ? "0" : "5") + std::string("\r\n");
+    for (int n = 1; n <= 30; ++n)
+        old += (n == 1 ? "1041" : n == 28 ? "0" : "5") + std::string("\r\n");
     old += "\x1a";
     m.files.put("CONTROL", old);
     m.run("");
