@@ -37,11 +37,13 @@ const char* output_indicator(char selection) {
 std::string status_line_text(const Tally& t) {
     // Everything between the three fields is blank, so nothing that was on
     // row 25 before (a pause prompt, the menu's free-space figure) shows
-    // through the gaps.
+    // through the gaps or after the date.
     std::string line(9, ' ');
     put_at(line, kIndicatorColumn, output_indicator(t.output_direction));
     put_at(line, kPeriodColumn, month_full_name(t.loaded_month) + number_item(t.loaded_year));
     put_at(line, kDateColumn, short_date(t.working_date) + std::string(11, ' '));
+    // Through the last column: the menu's free-space figure can reach it.
+    line.resize(80, ' ');
     return line;
 }
 
@@ -51,7 +53,9 @@ void draw_status_line(Tally& t) {
 }
 
 void erase_status_line(Tally& t) {
-    t.console.screen.blank(kStatusRow, 1, 79);
+    // Written into the cells, so the last column can be blanked too
+    // without scrolling the screen.
+    t.console.screen.blank(kStatusRow, 1, 80);
     t.status_line = false;
 }
 

@@ -211,11 +211,11 @@ TEST(StatusLine, IndicatorPeriodAndDateWithBlanksBetween) {
         draw_status_line(t);
         EXPECT_TRUE(t.status_line);
         EXPECT_EQ(s.row_text(25),
-                  row_of({{10, indicator}, {39, "December 2001 "}, {60, " 9/16/88"}, {79, "XX"}}))
+                  row_of({{10, indicator}, {39, "December 2001 "}, {60, " 9/16/88"}}))
             << "selection '" << selection << "'";
         toggle_status_line(t);
         EXPECT_FALSE(t.status_line);
-        EXPECT_EQ(s.row_text(25), std::string(79, ' ') + "X");
+        EXPECT_EQ(s.row_text(25), std::string(80, ' '));
         EXPECT_EQ(s.row(), 7);
         EXPECT_EQ(s.col(), 33);
     }
