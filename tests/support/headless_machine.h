@@ -11,6 +11,10 @@
 #include "common/platform/printer.h"
 #include "common/platform/shell.h"
 
+namespace tw {
+struct Tally;
+}
+
 namespace tw::test {
 
 // A whole machine for driving a program with keys: headless terminal,
@@ -46,6 +50,11 @@ struct RunResult {
 
 // Runs TALLY on the machine until it ends or waits for a key after the script.
 RunResult run_tally_headless(HeadlessMachine& m);
+
+// Runs TALLY's start-up and main menu on a state the test holds (and may
+// look into afterwards) until the keys run out or the program ends.
+// Failures are not trapped, so a test sees them as exceptions.
+void drive_tally(Tally& t);
 
 // The source tree's copy of a resource file.
 std::string source_file(const std::string& relative_path);

@@ -1,4 +1,6 @@
 #include "support/headless_machine.h"
+#include "tally/main_menu.h"
+#include "tally/startup.h"
 #include "tally/tally.h"
 
 namespace tw::test {
@@ -15,6 +17,15 @@ RunResult run_tally_headless(HeadlessMachine& m) {
         r.companion = c.program;
     }
     return r;
+}
+
+void drive_tally(Tally& t) {
+    try {
+        start_up(t);
+        main_menu(t);
+    } catch (const KeysExhausted&) {
+    } catch (const ProgramEnd&) {
+    }
 }
 
 }  // namespace tw::test

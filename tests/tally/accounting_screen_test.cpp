@@ -54,12 +54,7 @@ struct ScreenRig : test::HeadlessMachine {
     void run(std::string_view keys, std::string_view menu_keys = " 1<Enter>") {
         terminal.type(menu_keys);
         terminal.type(keys);
-        try {
-            start_up(t);
-            main_menu(t);
-        } catch (const KeysExhausted&) {
-        } catch (const ProgramEnd&) {
-        }
+        test::drive_tally(t);
     }
 
     // The wait at the first command prompt, and the n-th one after it.

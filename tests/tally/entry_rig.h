@@ -60,12 +60,7 @@ struct EntryRig : HeadlessMachine {
     void run(std::string_view keys) {
         terminal.type(" 1<Enter>");
         terminal.type(keys);
-        try {
-            start_up(t);
-            main_menu(t);
-        } catch (const KeysExhausted&) {
-        } catch (const ProgramEnd&) {
-        }
+        test::drive_tally(t);
     }
 
     const EntryWait& last() const {
