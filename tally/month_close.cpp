@@ -22,7 +22,7 @@ bool confirm_close(Tally& t) {
         const std::string& a = c.answer;
         if (a.empty() || a == "N" || a == "n") return false;
         if (a == "Y" || a == "y") return true;
-        if (c.screen.col() != 1) c.new_line();
+        c.begin_line();
     }
 }
 
@@ -79,10 +79,7 @@ void close_month(Tally& t) {
     display_status_data(t);
     write_month_files(t);
 
-    c.new_line();
-    c.tab(c.message_column);
-    c.print("PRESS ANY KEY TO CONTINUE ");
-    c.wait_key();
+    c.press_any_key();
 }
 
 }  // namespace tw

@@ -7,26 +7,14 @@
 
 namespace tw {
 
-namespace {
-
-// A message at the message column on a line of its own.
-void saving_message(Tally& t, const char* text) {
-    Console& c = t.console;
-    if (c.screen.col() != 1) c.new_line();
-    c.tab(c.message_column);
-    c.print_line(text);
-}
-
-}  // namespace
-
 void write_account_file(Tally& t) {
-    saving_message(t, kSavingAccountData);
+    t.console.message_line(kSavingAccountData);
     t.machine.files.write(t.account_file_name, account_file_bytes(t.accounts),
                           Where::WriteAccounts);
 }
 
 void write_transaction_file(Tally& t) {
-    saving_message(t, kSavingTransactionData);
+    t.console.message_line(kSavingTransactionData);
     t.machine.files.write(t.transaction_file_name, transaction_file_bytes(t.transactions),
                           Where::WriteTransactions);
 }

@@ -28,7 +28,7 @@ void show_instructions(Tally& t, int first, int last) {
 void system_error(Tally& t, int number) {
     Console& c = t.console;
     c.beep();
-    if (c.screen.col() != 1) c.new_line();
+    c.begin_line();
     c.print("OTHER ERROR . . . ?" + number_item(number));
     pause(t);
 }

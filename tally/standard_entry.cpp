@@ -77,7 +77,7 @@ bool payees_changed(const std::vector<HandledEntry>& handled) {
 void rewrite_standard_list(Tally& t, const std::string& list_name,
                            const std::vector<HandledEntry>& handled) {
     Console& c = t.console;
-    if (c.screen.col() != 1) c.new_line();
+    c.begin_line();
     c.new_line();
     c.tab(c.message_column);
     c.print_line(kUpdatingFile + list_name);

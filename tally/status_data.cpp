@@ -32,7 +32,7 @@ std::vector<std::string> status_data_lines(Tally& t) {
 
 void display_status_data(Tally& t) {
     Console& c = t.console;
-    if (c.screen.col() != 1) c.new_line();
+    c.begin_line();
     for (const std::string& line : status_data_lines(t)) c.print_line(line);
 }
 

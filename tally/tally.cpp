@@ -51,13 +51,16 @@ void missing_file_message(Tally& t, const std::string& name) {
 void over_limit_warning(Tally& t, const char* word, int capacity) {
     Console& c = t.console;
     auto lines = over_limit_lines(word, capacity);
-    if (c.screen.col() != 1) c.new_line();
-    c.tab(c.message_column);
-    c.print_line(lines[0]);
+    c.message_line(lines[0]);
     c.tab(c.message_column);
     c.print_line(lines[1]);
+    increase_limit_pause(t);
+}
+
+void increase_limit_pause(Tally& t) {
+    Console& c = t.console;
     c.tab(c.message_column);
-    c.print_line(lines[2]);
+    c.print_line(kIncreaseLimitLine);
     c.new_line();
     c.tab(c.message_column);
     c.print("PRESS ANY KEY TO CONTINUE ");
@@ -73,7 +76,7 @@ void offer_save(Tally& t) {
     // No function key while the program ends: F5 would offer to leave.
     c.fkeys.disable_all();
     for (;;) {
-        if (c.screen.col() != 1) c.new_line();
+        c.begin_line();
         // The question may land on rows of the screen that was showing.
         c.screen.blank(c.screen.row(), 1, 80);
         c.print("DO YOU WANT TO SAVE YOUR ACCOUNTING DATA?  [Y]");

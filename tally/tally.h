@@ -110,4 +110,8 @@ void missing_file_message(Tally& t, const std::string& name);
 // caller has read as many as the table holds), with its pause.
 void over_limit_warning(Tally& t, const char* word, int capacity);
 
+// The end of that warning and of the full-table message: how to allow more
+// records, then "PRESS ANY KEY TO CONTINUE " and one key.
+void increase_limit_pause(Tally& t);
+
 }  // namespace tw

@@ -129,9 +129,7 @@ FormResult free_form_entry(Tally& t, bool may_switch) {
         }
         const FreeFormFields f = parse_free_form(line, t.delimiter);
         if (f.search_code_overflow) {
-            if (c.screen.col() != 1) c.new_line();
-            c.tab(c.message_column);
-            c.print_line("SEARCH CODE MUST BE LESS THAN 32768");
+            c.message_line("SEARCH CODE MUST BE LESS THAN 32768");
         }
         fill_slot(t, f);
         e.error = f.error;
@@ -323,12 +321,7 @@ void maximum_transactions_message(Tally& t) {
     Console& c = t.console;
     c.locate(10, c.message_column);
     c.print_line("YOU HAVE THE MAXIMUM NUMBER OF TRANSACTIONS PERMITTED FOR A MONTH");
-    c.tab(c.message_column);
-    c.print_line("INCREASE THE NUMBER ALLOWED WITH TLY_INIT.EXE");
-    c.new_line();
-    c.tab(c.message_column);
-    c.print("PRESS ANY KEY TO CONTINUE ");
-    c.single_key();
+    increase_limit_pause(t);
 }
 
 void begin_new_transaction(Tally& t) {

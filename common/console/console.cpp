@@ -208,7 +208,7 @@ void Console::integer_input() {
             int_value = static_cast<std::int16_t>(v);
             return;
         }
-        if (screen.col() != 1) new_line();
+        begin_line();
         print_line("VALUE MUST BE LESS THAN 32768 - REENTER");
         max_length = limit;
     }

@@ -63,6 +63,25 @@ class Console {
     void print(std::string_view text) { screen.print(text); }
     void print_line(std::string_view text = {}) { screen.print_line(text); }
     void new_line() { screen.new_line(); }
+    // Moves to the start of the next line unless the cursor is already at
+    // the start of one.
+    void begin_line() {
+        if (screen.col() != 1) new_line();
+    }
+    // A one-line message at the message column, on a line of its own.
+    void message_line(std::string_view text) {
+        begin_line();
+        tab(message_column);
+        print_line(text);
+    }
+    // An empty line, "PRESS ANY KEY TO CONTINUE " at the message column,
+    // and one key.
+    void press_any_key() {
+        new_line();
+        tab(message_column);
+        print("PRESS ANY KEY TO CONTINUE ");
+        wait_key();
+    }
     void locate(int row, int col) { screen.locate(row, col); }
     // Moves to a column of the current row (BASIC TAB): when the cursor is
     // already past it, to that column of the next row.

@@ -23,7 +23,7 @@ void report_failure(Console& console, const ProgramFailure& failure) {
         console.wait_key();
         console.new_line();
     }
-    if (console.screen.col() != 1) console.new_line();
+    console.begin_line();
     print_message_line(console, "ERROR " + std::to_string(failure.number()) + " IN LINE " +
                                     std::to_string(failure.location()));
     // What went wrong and where, so that a damaged file can be found.
@@ -38,10 +38,7 @@ void fatal_path(Console& console, const std::function<void()>& save_offer) {
     console.new_line();
     if (save_offer) save_offer();
     console.closing_screen_tail();
-    console.new_line();
-    console.tab(console.message_column);
-    console.print("PRESS ANY KEY TO CONTINUE ");
-    console.wait_key();
+    console.press_any_key();
     throw ProgramEnd{1};
 }
 

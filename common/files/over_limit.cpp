@@ -7,8 +7,7 @@ namespace tw {
 
 std::array<std::string, 3> over_limit_lines(std::string_view word, int capacity) {
     return {"THE " + std::string(word) + " FILE HAS MORE RECORDS THAN ALLOWED",
-            "ONLY" + number_item(capacity) + " WILL BE READ",
-            "INCREASE THE NUMBER ALLOWED WITH TLY_INIT.EXE"};
+            "ONLY" + number_item(capacity) + " WILL BE READ", kIncreaseLimitLine};
 }
 
 int read_list_count(ItemReader& in) {

@@ -12,6 +12,10 @@ inline constexpr const char* kPayeesWord = "PAYEES";
 inline constexpr const char* kSearchCodesWord = "SEARCH CODES";
 inline constexpr const char* kTransactionWord = "TRANSACTION";
 
+// How to give a table more room; the last line of the warning, and of the
+// message that the month's transaction table is full.
+inline constexpr const char* kIncreaseLimitLine = "INCREASE THE NUMBER ALLOWED WITH TLY_INIT.EXE";
+
 // The three lines shown when a file holds more records than its table:
 //   "THE <word> FILE HAS MORE RECORDS THAN ALLOWED"   (at column 10)
 //   "ONLY 300  WILL BE READ"                          (the next line)
