@@ -1,9 +1,9 @@
 #include "tally/colour_change.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "common/checks/picture_format.h"
 #include "common/files/number_text.h"
 
 namespace tw {
@@ -31,11 +31,9 @@ void show_colour_chart(Console& c) {
     c.color(7, 0);
     c.clear();
     for (int colour = 0; colour <= 15; ++colour) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%2d   ", colour);
         c.tab(27);
         c.color(7, 0);
-        c.print(number);
+        c.print(FormatPicture("##   ", colour));
         c.color(colour, 0);
         c.print(std::string(20, kFullBlock));
         c.new_line();

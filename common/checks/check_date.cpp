@@ -1,18 +1,14 @@
 #include "common/checks/check_date.h"
 
-#include <array>
 #include <string_view>
 
 #include "common/checks/picture_format.h"
+#include "common/dates/day_number.h"
 #include "common/files/number_text.h"
 
 namespace tw {
 
 namespace {
-
-constexpr std::array<const char*, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 constexpr std::string_view kAbbreviations = "  JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC  ";
 
@@ -26,7 +22,7 @@ std::string two_digit_year(int year) {
 
 std::string CheckMonthName(int month) {
     if (month < 1 || month > 12) return "???";
-    return kMonthNames[static_cast<std::size_t>(month - 1)];
+    return month_full_name(month);
 }
 
 std::string MonthAbbreviation(int month) {
