@@ -1,12 +1,12 @@
 #include "tally/commands.h"
 
 #include "tally/accounting_screen.h"
+#include "tally/exit_modes.h"
 #include "tally/handler_keys.h"
 #include "tally/help_window.h"
 #include "tally/list_windows.h"
 #include "tally/month_close.h"
 #include "tally/saving.h"
-#include "tally/special_exit.h"
 #include "tally/standard_entry.h"
 #include "tally/status_data.h"
 #include "tally/status_line.h"
@@ -79,7 +79,7 @@ void bind_function_keys(Tally& t) {
     FunctionKeys& keys = t.console.fkeys;
     // F1, F2 account pages; F3 calendar; F4 function-key list; F7 output
     // direction: bound here when they are built.
-    keys.bind(5, [&t] { special_exit(t); });
+    keys.bind(5, [&t] { exit_modes(t); });
     keys.bind(8, [&t] { toggle_status_line(t); });
     t.console.after_handler = [&t] { enable_keys_after_function_key(t); };
 }

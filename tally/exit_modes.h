@@ -7,7 +7,7 @@ namespace tw {
 // TALLY without saving anything; "D" or "S" leaves to a command shell and
 // comes back to the directory TALLY was in; "W" leaves to the shell without
 // that; "R" or Enter returns to the interrupted input as it was.
-void special_exit(Tally& t);
+void exit_modes(Tally& t);
 
 // Leaving to the command shell: the month saved first while the accounting
 // selection runs, the instructions of EDATA220, the terminal handed to the

@@ -1,4 +1,4 @@
-#include "tally/special_exit.h"
+#include "tally/exit_modes.h"
 
 #include "common/display/show_help_text.h"
 #include "common/files/number_text.h"
@@ -85,7 +85,7 @@ void leave_to_system(Tally& t, bool restore_directory) {
     }
 }
 
-void special_exit(Tally& t) {
+void exit_modes(Tally& t) {
     Console& c = t.console;
     const Console::HandlerState state = c.handler_entry();
     c.service.save_page(0);

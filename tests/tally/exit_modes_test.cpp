@@ -1,4 +1,4 @@
-#include "tally/special_exit.h"
+#include "tally/exit_modes.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ const std::string kChoiceRows[3] = {
     row_of({{15, "ENTER 'R' TO RETURN TO TALLYWISE  [R]? "}}),
 };
 
-TEST(SpecialExit, ChoicesWithAllFunctionKeysOff) {
+TEST(ExitModes, ChoicesWithAllFunctionKeysOff) {
     // The choices, and the same screen again after keys that are no
     // choice: each beeps and the key is read again at row 10.
     for (const char* keys : {"<F5>", "<F5>x", "<F5>7%"}) {
@@ -66,7 +66,7 @@ TEST(SpecialExit, ChoicesWithAllFunctionKeysOff) {
     }
 }
 
-TEST(SpecialExit, QuitEndsWithoutWritingAnything) {
+TEST(ExitModes, QuitEndsWithoutWritingAnything) {
     struct Case {
         const char* menu_keys;
         const char* keys;
@@ -88,7 +88,7 @@ TEST(SpecialExit, QuitEndsWithoutWritingAnything) {
     }
 }
 
-TEST(SpecialExit, ReturnGoesOnWithTheTypedCharacters) {
+TEST(ExitModes, ReturnGoesOnWithTheTypedCharacters) {
     struct Case {
         const char* keys;
         std::size_t keys_at_choice;
@@ -121,7 +121,7 @@ TEST(SpecialExit, ReturnGoesOnWithTheTypedCharacters) {
     }
 }
 
-TEST(SpecialExit, ShellWithTheMonthSavedAndTheDirectoryRestored) {
+TEST(ExitModes, ShellWithTheMonthSavedAndTheDirectoryRestored) {
     for (const char* choice : {"D", "d", "S", "s"}) {
         ExitRig m;
         m.files.directories.insert("/HOME/USER");
@@ -163,7 +163,7 @@ TEST(SpecialExit, ShellWithTheMonthSavedAndTheDirectoryRestored) {
     }
 }
 
-TEST(SpecialExit, WLeavesWithoutRestoringTheDirectory) {
+TEST(ExitModes, WLeavesWithoutRestoringTheDirectory) {
     ExitRig m;
     m.files.directories.insert("/HOME/USER");
     std::string during;
@@ -182,7 +182,7 @@ TEST(SpecialExit, WLeavesWithoutRestoringTheDirectory) {
     EXPECT_EQ(m.terminal.text_at(7, 27, 14), "1 - ACCOUNTING");
 }
 
-TEST(SpecialExit, SystemFailuresAroundTheShellAreShownAndTallyGoesOn) {
+TEST(ExitModes, SystemFailuresAroundTheShellAreShownAndTallyGoesOn) {
     struct Case {
         const char* what;
         std::function<void(ExitRig&)> during;
