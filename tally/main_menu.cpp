@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/files/number_text.h"
-#include "tally/month_loader.h"
+#include "tally/months/month_loader.h"
 
 namespace tw {
 

@@ -8,9 +8,9 @@
 #include "common/errors/fatal_path.h"
 #include "common/files/month_files.h"
 #include "common/files/over_limit.h"
-#include "tally/colour_change.h"
-#include "tally/commands.h"
-#include "tally/handler_keys.h"
+#include "tally/screen/colour_change.h"
+#include "tally/screen/commands.h"
+#include "tally/screen/handler_keys.h"
 
 namespace tw {
 

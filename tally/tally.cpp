@@ -7,7 +7,7 @@
 #include "common/errors/fatal_path.h"
 #include "common/files/over_limit.h"
 #include "tally/main_menu.h"
-#include "tally/saving.h"
+#include "tally/months/saving.h"
 #include "tally/startup.h"
 
 namespace tw {

@@ -10,10 +10,10 @@
 #include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
 #include "common/platform/machine.h"
-#include "tally/commands.h"
-#include "tally/help_window.h"
-#include "tally/list_windows.h"
-#include "tally/transaction_entry.h"
+#include "tally/screen/commands.h"
+#include "tally/screen/help_window.h"
+#include "tally/entry/list_windows.h"
+#include "tally/entry/transaction_entry.h"
 
 namespace tw {
 

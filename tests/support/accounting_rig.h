@@ -8,7 +8,7 @@
 #include "common/platform/memory_file_system.h"
 #include "support/headless_machine.h"
 #include "support/month_fixture.h"
-#include "tally/commands.h"
+#include "tally/screen/commands.h"
 #include "tally/tally.h"
 
 namespace tw::test {

@@ -1,4 +1,4 @@
-#include "tally/exit_modes.h"
+#include "tally/months/exit_modes.h"
 
 #include <gtest/gtest.h>
 

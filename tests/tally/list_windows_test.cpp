@@ -1,4 +1,4 @@
-#include "tally/list_windows.h"
+#include "tally/entry/list_windows.h"
 
 #include <gtest/gtest.h>
 

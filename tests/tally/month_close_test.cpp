@@ -1,4 +1,4 @@
-#include "tally/month_close.h"
+#include "tally/months/month_close.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "common/files/program_parameters.h"
 #include "common/files/transaction.h"
 #include "support/accounting_rig.h"
-#include "tally/closed_banner.h"
-#include "tally/status_data.h"
+#include "tally/months/closed_banner.h"
+#include "tally/accounts/status_data.h"
 
 namespace tw {
 namespace {

@@ -1,4 +1,4 @@
-#include "tally/month_loader.h"
+#include "tally/months/month_loader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tally/posting.h"
+#include "tally/entry/posting.h"
 
 #include <gtest/gtest.h>
 

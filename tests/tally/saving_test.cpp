@@ -1,4 +1,4 @@
-#include "tally/saving.h"
+#include "tally/months/saving.h"
 
 #include <gtest/gtest.h>
 

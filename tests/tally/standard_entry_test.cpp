@@ -1,4 +1,4 @@
-#include "tally/standard_entry.h"
+#include "tally/entry/standard_entry.h"
 
 #include <gtest/gtest.h>
 

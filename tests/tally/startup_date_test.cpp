@@ -5,7 +5,7 @@
 #include "common/console/headless_terminal.h"
 #include "common/dates/day_number.h"
 #include "support/headless_machine.h"
-#include "tally/show_help.h"
+#include "tally/screen/show_help.h"
 #include "tally/startup.h"
 #include "tally/tally.h"
 

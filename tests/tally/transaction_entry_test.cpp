@@ -1,4 +1,4 @@
-#include "tally/transaction_entry.h"
+#include "tally/entry/transaction_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include "common/files/search_code_list.h"
 #include "entry_rig.h"
-#include "tally/check_step.h"
-#include "tally/free_form_parser.h"
+#include "tally/checks/check_step.h"
+#include "tally/entry/free_form_parser.h"
 
 namespace tw {
 namespace {

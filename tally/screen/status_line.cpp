@@ -1,4 +1,4 @@
-#include "tally/status_line.h"
+#include "tally/screen/status_line.h"
 
 #include "common/dates/day_number.h"
 #include "common/files/number_text.h"

@@ -1,12 +1,12 @@
-#include "tally/accounting_screen.h"
+#include "tally/screen/accounting_screen.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "common/checks/picture_format.h"
-#include "tally/commands.h"
-#include "tally/help_window.h"
-#include "tally/status_line.h"
+#include "tally/screen/commands.h"
+#include "tally/screen/help_window.h"
+#include "tally/screen/status_line.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "tally/status_data.h"
+#include "tally/accounts/status_data.h"
 
 #include "common/dates/day_number.h"
 #include "common/files/number_text.h"

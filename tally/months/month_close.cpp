@@ -1,11 +1,11 @@
-#include "tally/month_close.h"
+#include "tally/months/month_close.h"
 
 #include "common/files/account.h"
 #include "common/files/month_files.h"
-#include "tally/closed_banner.h"
-#include "tally/month_loader.h"
-#include "tally/saving.h"
-#include "tally/status_data.h"
+#include "tally/months/closed_banner.h"
+#include "tally/months/month_loader.h"
+#include "tally/months/saving.h"
+#include "tally/accounts/status_data.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
-#include "tally/saving.h"
+#include "tally/months/saving.h"
 
 #include "common/files/account.h"
 #include "common/files/payee_list.h"
 #include "common/files/transaction.h"
-#include "tally/closed_banner.h"
+#include "tally/months/closed_banner.h"
 
 namespace tw {
 

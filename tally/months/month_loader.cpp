@@ -1,11 +1,11 @@
-#include "tally/month_loader.h"
+#include "tally/months/month_loader.h"
 
 #include "common/dates/day_number.h"
 #include "common/files/month_files.h"
 #include "common/files/number_text.h"
 #include "common/files/over_limit.h"
-#include "tally/accounting_screen.h"
-#include "tally/status_line.h"
+#include "tally/screen/accounting_screen.h"
+#include "tally/screen/status_line.h"
 
 namespace tw {
 

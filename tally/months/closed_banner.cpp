@@ -1,4 +1,4 @@
-#include "tally/closed_banner.h"
+#include "tally/months/closed_banner.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "tally/free_form_parser.h"
+#include "tally/entry/free_form_parser.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "tally/transaction_entry.h"
+#include "tally/entry/transaction_entry.h"
 
 #include <cmath>
 #include <string_view>
@@ -8,11 +8,11 @@
 #include "common/files/account.h"
 #include "common/files/number_text.h"
 #include "common/files/search_code_list.h"
-#include "tally/check_step.h"
-#include "tally/closed_banner.h"
-#include "tally/free_form_parser.h"
-#include "tally/list_windows.h"
-#include "tally/posting.h"
+#include "tally/checks/check_step.h"
+#include "tally/months/closed_banner.h"
+#include "tally/entry/free_form_parser.h"
+#include "tally/entry/list_windows.h"
+#include "tally/entry/posting.h"
 #include "tally/tally.h"
 
 namespace tw {

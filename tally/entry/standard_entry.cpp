@@ -1,13 +1,13 @@
-#include "tally/standard_entry.h"
+#include "tally/entry/standard_entry.h"
 
 #include <map>
 
 #include "common/files/bounded_table.h"
 #include "common/files/number_text.h"
 #include "common/files/standard_transactions.h"
-#include "tally/closed_banner.h"
+#include "tally/months/closed_banner.h"
 #include "tally/tally.h"
-#include "tally/transaction_entry.h"
+#include "tally/entry/transaction_entry.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "tally/handler_keys.h"
+#include "tally/screen/handler_keys.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
-#include "tally/exit_modes.h"
+#include "tally/months/exit_modes.h"
 
 #include "common/display/show_help_text.h"
 #include "common/files/number_text.h"
 #include "tally/main_menu.h"
-#include "tally/saving.h"
+#include "tally/months/saving.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "tally/colour_change.h"
+#include "tally/screen/colour_change.h"
 
 #include <cmath>
 #include <string>

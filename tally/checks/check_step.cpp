@@ -1,4 +1,4 @@
-#include "tally/check_step.h"
+#include "tally/checks/check_step.h"
 
 #include "common/files/account.h"
 #include "tally/tally.h"

@@ -1,4 +1,4 @@
-#include "tally/help_window.h"
+#include "tally/screen/help_window.h"
 
 #include <algorithm>
 

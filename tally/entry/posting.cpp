@@ -1,4 +1,4 @@
-#include "tally/posting.h"
+#include "tally/entry/posting.h"
 
 #include "common/files/number_text.h"
 #include "tally/tally.h"

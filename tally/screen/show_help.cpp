@@ -1,4 +1,4 @@
-#include "tally/show_help.h"
+#include "tally/screen/show_help.h"
 
 #include "common/display/show_help_text.h"
 
