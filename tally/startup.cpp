@@ -6,6 +6,7 @@
 #include "common/display/show_help_text.h"
 #include "common/display/text_attribute.h"
 #include "common/errors/fatal_path.h"
+#include "common/files/commit_set.h"
 #include "common/files/month_files.h"
 #include "common/files/over_limit.h"
 #include "tally/screen/colour_change.h"
@@ -108,8 +109,13 @@ void start_up(Tally& t) {
     c.locate(14, 1);
     c.show();
 
+    // A save cut short is finished (or its temporary files removed) before
+    // anything is read, so that the files read are one whole save.
+    finish_interrupted_save(t.machine.files);
+    remove_stray_work_files(t.machine.files, "");
     read_control(t);
     ProgramParameters& p = t.params;
+    if (!p.data_directory.empty()) remove_stray_work_files(t.machine.files, p.data_directory);
     c.auto_end_setting = p.slot(23);
     t.delimiter = static_cast<char>(p.slot(22));
     size_tables(t);

@@ -7,6 +7,7 @@
 #include "common/errors/fatal_path.h"
 #include "common/files/over_limit.h"
 #include "tally/main_menu.h"
+#include "tally/months/recovery.h"
 #include "tally/months/saving.h"
 #include "tally/startup.h"
 
@@ -136,6 +137,11 @@ int run_tally(Tally& t) {
                 fatal_path(t.console, [&] { offer_save(t); });
             });
         }
+    } catch (const TerminationRequested& end) {
+        // The terminal hung up or TALLY was told to end: unsaved work is
+        // kept aside for the next start, never written over the month.
+        write_recovery(t);
+        return end.exit_code;
     } catch (const ProgramEnd& end) {
         return end.exit_code;
     }

@@ -49,6 +49,8 @@ struct Tally {
     PayeeList payees{300};
     SearchCodeList search_codes{300};
     bool list_changed = false;  // payee or search-code list changed since written
+    // The recovery file whose work was taken back; removed by the next save.
+    std::string recovery_to_forget;
 
     // --- flags ---
     int selection = 0;  // the main-menu selection running; 0 at the menu

@@ -4,6 +4,7 @@
 #include "common/files/month_files.h"
 #include "common/files/number_text.h"
 #include "common/files/over_limit.h"
+#include "tally/months/recovery.h"
 #include "tally/screen/accounting_screen.h"
 #include "tally/screen/status_line.h"
 
@@ -113,7 +114,11 @@ bool read_accounts_only(Tally& t) {
 void accounting_selection(Tally& t) {
     if (!choose_month(t)) return;
     build_month_file_names(t, t.loaded_month, t.loaded_year);
-    if (read_month(t)) enter_accounting_screen(t);
+    const bool in_memory = t.files_loaded;
+    if (!read_month(t)) return;
+    // Work kept aside when TALLY was last ended from outside.
+    if (!in_memory) offer_recovery(t);
+    enter_accounting_screen(t);
 }
 
 }  // namespace tw

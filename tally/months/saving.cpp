@@ -4,34 +4,57 @@
 #include "common/files/payee_list.h"
 #include "common/files/transaction.h"
 #include "tally/months/closed_banner.h"
+#include "tally/months/recovery.h"
 
 namespace tw {
 
-void write_account_file(Tally& t) {
+void add_control_file(Tally& t, CommitSet& set) {
+    set.add(kControlFile, control_bytes(t.params), Where::WriteControl);
+}
+
+void add_account_file(Tally& t, CommitSet& set) {
     t.console.message_line(kSavingAccountData);
-    t.machine.files.write(t.account_file_name, account_file_bytes(t.accounts),
-                          Where::WriteAccounts);
+    set.add(t.account_file_name, account_file_bytes(t.accounts), Where::WriteAccounts);
+}
+
+void add_transaction_file(Tally& t, CommitSet& set) {
+    t.console.message_line(kSavingTransactionData);
+    set.add(t.transaction_file_name, transaction_file_bytes(t.transactions),
+            Where::WriteTransactions);
+}
+
+void add_month_files(Tally& t, CommitSet& set) {
+    add_control_file(t, set);
+    add_account_file(t, set);
+    add_transaction_file(t, set);
+}
+
+void write_account_file(Tally& t) {
+    CommitSet set(t.machine.files);
+    add_account_file(t, set);
+    set.commit();
 }
 
 void write_transaction_file(Tally& t) {
-    t.console.message_line(kSavingTransactionData);
-    t.machine.files.write(t.transaction_file_name, transaction_file_bytes(t.transactions),
-                          Where::WriteTransactions);
+    CommitSet set(t.machine.files);
+    add_transaction_file(t, set);
+    set.commit();
 }
 
 void write_month_files(Tally& t) {
-    write_control(t);
-    write_account_file(t);
-    write_transaction_file(t);
+    CommitSet set(t.machine.files);
+    add_month_files(t, set);
+    set.commit();
 }
 
 void save_month(Tally& t) {
-    if (t.closed_period_changed) write_transaction_file(t);
-    if (t.list_changed) {
-        t.machine.files.write(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
-        t.list_changed = false;
-    }
-    if (t.changed && !month_closed(t)) write_month_files(t);
+    CommitSet set(t.machine.files);
+    if (t.closed_period_changed) add_transaction_file(t, set);
+    if (t.list_changed) set.add(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
+    if (t.changed && !month_closed(t)) add_month_files(t, set);
+    set.commit();
+    t.list_changed = false;
+    if (!set.empty()) forget_recovery(t);
     t.console.new_line();
 }
 
