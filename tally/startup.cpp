@@ -7,6 +7,7 @@
 #include "common/display/text_attribute.h"
 #include "common/errors/fatal_path.h"
 #include "common/files/commit_set.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/month_files.h"
 #include "common/files/over_limit.h"
 #include "tally/screen/colour_change.h"
@@ -17,7 +18,8 @@ namespace tw {
 
 void read_control(Tally& t) {
     Console& c = t.console;
-    auto bytes = t.machine.files.read(kControlFile);
+    auto bytes = read_data_file(t.machine.files, kControlFile, kLargestControlFile,
+                                Where::ReadControl);
     if (!bytes) {
         c.print_line("FILE 'CONTROL' IS MISSING");
         fatal_path(c, {});
@@ -63,14 +65,15 @@ void size_tables(Tally& t) {
 
 void read_list_files(Tally& t) {
     FileSystem& fs = t.machine.files;
-    if (auto bytes = fs.read(kPayeesFile)) {
+    if (auto bytes = read_data_file(fs, kPayeesFile, kLargestListFile, Where::ReadPayees)) {
         auto loaded = read_payees(*bytes, t.payees.capacity());
         t.payees = std::move(loaded.table);
         if (loaded.cut) over_limit_warning(t, kPayeesWord, t.payees.capacity());
     } else {
         missing_file_message(t, kPayeesFile);
     }
-    if (auto bytes = fs.read(kSearchCodesFile)) {
+    if (auto bytes =
+            read_data_file(fs, kSearchCodesFile, kLargestListFile, Where::ReadSearchCodes)) {
         auto loaded = read_search_codes(*bytes, t.search_codes.capacity());
         t.search_codes = std::move(loaded.table);
         if (loaded.cut) over_limit_warning(t, kSearchCodesWord, t.search_codes.capacity());

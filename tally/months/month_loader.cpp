@@ -1,6 +1,7 @@
 #include "tally/months/month_loader.h"
 
 #include "common/dates/day_number.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/month_files.h"
 #include "common/files/number_text.h"
 #include "common/files/over_limit.h"
@@ -72,7 +73,8 @@ void build_month_file_names(Tally& t, int month, int year) {
 }
 
 bool read_account_file(Tally& t) {
-    auto bytes = t.machine.files.read(t.account_file_name);
+    auto bytes = read_data_file(t.machine.files, t.account_file_name, kLargestAccountFile,
+                                Where::ReadAccounts);
     if (!bytes) {
         t.missing_file = true;
         missing_file_message(t, t.account_file_name);
@@ -83,7 +85,8 @@ bool read_account_file(Tally& t) {
 }
 
 bool read_transaction_file(Tally& t) {
-    auto bytes = t.machine.files.read(t.transaction_file_name);
+    auto bytes = read_data_file(t.machine.files, t.transaction_file_name, kLargestListFile,
+                                Where::ReadTransactions);
     if (!bytes) {
         t.transactions.clear();
         t.missing_file = true;
