@@ -84,7 +84,8 @@ std::optional<KeptWork> parse_recovery(std::string_view bytes) {
         w.closed_period_changed = flags.whole_number() != 0;
         w.list_changed = flags.whole_number() != 0;
         ItemReader slots(lines[2], "recovery", Where::ReadRecovery);
-        for (int n = 1; n <= 15; ++n) w.check_numbers[static_cast<std::size_t>(n)] = slots.integer16();
+        for (int n = 1; n <= 15; ++n)
+            w.check_numbers[static_cast<std::size_t>(n)] = slots.integer16();
         if (!take_block(in, "A", w.account_bytes) || !take_block(in, "T", w.transaction_bytes) ||
             !take_block(in, "P", w.payee_bytes))
             return std::nullopt;
@@ -148,7 +149,8 @@ void offer_recovery(Tally& t) {
     t.transactions =
         read_transactions(kept->transaction_bytes, name, t.transactions.capacity()).table;
     if (kept->list_changed) t.payees = read_payees(kept->payee_bytes, t.payees.capacity()).table;
-    for (int n = 1; n <= 15; ++n) t.params.slot(n) = kept->check_numbers[static_cast<std::size_t>(n)];
+    for (int n = 1; n <= 15; ++n)
+        t.params.slot(n) = kept->check_numbers[static_cast<std::size_t>(n)];
     t.changed = kept->changed;
     t.closed_period_changed = kept->closed_period_changed;
     t.list_changed = kept->list_changed;

@@ -128,12 +128,23 @@ TEST(CommitSet, OnlyOurOwnWorkFilesAreStray) {
         const char* name;
         bool stray;
     } cases[] = {
-        {"A09.88.$$$", true},        {"T12.05.$$$", true},          {"CONTROL.$$$", true},
-        {"PAYEES.$$$", true},        {".T09.88.tmp.x1Y2z3", true},  {".CONTROL.tmp.ABCDEF", true},
-        {".A09.88.$$$.tmp.qwerty", true}, {".COMMIT.$$$.tmp.abcdef", true}, {"R09.88.$$$", true},
-        {"A09.88", false},           {"CONTROL", false},            {"NOTES.$$$", false},
-        {".profile.tmp.abcdef", false}, {"A9.88.$$$", false},        {".T09.88.tmp.x", false},
-        {"CHECK61.$$$", true},       {"CHECKS.$$$", false},
+        {"A09.88.$$$", true},
+        {"T12.05.$$$", true},
+        {"CONTROL.$$$", true},
+        {"PAYEES.$$$", true},
+        {".T09.88.tmp.x1Y2z3", true},
+        {".CONTROL.tmp.ABCDEF", true},
+        {".A09.88.$$$.tmp.qwerty", true},
+        {".COMMIT.$$$.tmp.abcdef", true},
+        {"R09.88.$$$", true},
+        {"A09.88", false},
+        {"CONTROL", false},
+        {"NOTES.$$$", false},
+        {".profile.tmp.abcdef", false},
+        {"A9.88.$$$", false},
+        {".T09.88.tmp.x", false},
+        {"CHECK61.$$$", true},
+        {"CHECKS.$$$", false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_stray_work_file(c.name), c.stray) << c.name;
 }

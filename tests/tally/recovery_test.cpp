@@ -103,8 +103,8 @@ TEST(Recovery, NoLeavesTheOldFilesAndRemovesTheRecovery) {
 
 TEST(Recovery, NothingUnsavedWritesNothing) {
     // At the menu, in the month without a change, and after a save.
-    for (const std::string& k : {std::string(" "), std::string(" 1<Enter>"),
-                                 std::string(" 1<Enter>") + kEntry + "U"}) {
+    for (const std::string& k :
+         {std::string(" "), std::string(" 1<Enter>"), std::string(" 1<Enter>") + kEntry + "U"}) {
         Month m;
         const RunResult r = m.run(k, 1);
         EXPECT_EQ(r.exit_code, 129) << k;

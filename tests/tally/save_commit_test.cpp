@@ -148,9 +148,9 @@ TEST(SaveCommit, StartUpFinishesARecordedSaveAndRemovesOurStrayFilesOnly) {
     test::HeadlessMachine m;
     m.install_help_texts();
     const ProgramParameters p = test::default_parameters();
-    m.files.put("CONTROL", control_bytes(p));                        // renamed
-    m.files.put("A09.88", test::september_1988_account_bytes());    // renamed
-    m.files.put("T09.88", "0\r\n");                                 // still the old one
+    m.files.put("CONTROL", control_bytes(p));                     // renamed
+    m.files.put("A09.88", test::september_1988_account_bytes());  // renamed
+    m.files.put("T09.88", "0\r\n");                               // still the old one
     m.files.put("T09.88.$$$", test::september_1988_transaction_bytes());
     m.files.put(kCommitRecordFile,
                 "\"COMMIT\",3\r\n\"CONTROL.$$$\",\"CONTROL\"\r\n\"A09.88.$$$\",\"A09.88\"\r\n"
@@ -206,8 +206,8 @@ TEST(SaveCommit, AWriteProtectedMonthFileStopsTheSaveBeforeAnyFileChanges) {
     const RunResult& r = m.run("NU Yz");
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(unprotected);
-    const int at = m.first_wait_showing(
-        "DISK WRITE PROTECTED!    UNPROTECT AND PRESS ANY KEY TO CONTINUE");
+    const int at =
+        m.first_wait_showing("DISK WRITE PROTECTED!    UNPROTECT AND PRESS ANY KEY TO CONTINUE");
     ASSERT_GE(at, 0);
     EXPECT_GE(m.first_wait_showing("PROGRAM TERMINATING", at), at);
     EXPECT_EQ(read_accounts(m.files.get("A09.88"), "A09.88").at(1).name, "WALLET");

@@ -78,7 +78,8 @@ TEST(SaveKilledInTmux, ALargeMonthKilledDuringItsSaveIsOneWholeSaveAtTheNextStar
 
     // Killed as soon as the save has begun its temporary files, and as soon
     // as its record is written (the renames under way).
-    for (const std::string& trigger : {std::string("CONTROL.$$$"), std::string(kCommitRecordFile)}) {
+    for (const std::string& trigger :
+         {std::string("CONTROL.$$$"), std::string(kCommitRecordFile)}) {
         SCOPED_TRACE("killed at " + trigger);
         Books books;
         books.write("CONTROL", control);
