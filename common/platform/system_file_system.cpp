@@ -252,8 +252,12 @@ void SystemFileSystem::rename(const std::string& from, const std::string& to, Wh
     struct stat st;
     if (lstat(source.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
         throw ProgramFailure(FailureKind::FileNotFound, where, what + ": " + from + " is missing");
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && mode_forbids_writing(st))
-        fail(EACCES, where, what);
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (mode_forbids_writing(st)) fail(EACCES, where, what);
+        // The file that replaces another keeps its permission bits (books
+        // kept private stay private).
+        chmod(source.c_str(), st.st_mode & 07777);  // best effort, as for write
+    }
     if (::rename(source.c_str(), target.c_str()) == 0) return;
     if (errno != EXDEV) fail(errno, where, what);
     // Another file system (a data directory on another mount): copy, then

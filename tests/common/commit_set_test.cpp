@@ -66,6 +66,18 @@ TEST_F(HostFiles, ACommitReplacesEveryFileAndLeavesNothingElse) {
     EXPECT_EQ(names(), (std::vector<std::string>{"A09.88", "CONTROL", "T09.88"}));
 }
 
+TEST_F(HostFiles, AReplacedFileKeepsItsPermissionBits) {
+    put("A09.88", "old accounts");
+    ASSERT_EQ(chmod("A09.88", 0600), 0);
+    CommitSet set(files);
+    set.add("A09.88", "new accounts", Where::WriteAccounts);
+    set.commit();
+    struct stat st;
+    ASSERT_EQ(::stat("A09.88", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(get("A09.88"), "new accounts");
+}
+
 TEST_F(HostFiles, AFileMadeReadOnlyIsWriteProtectedAndNothingChanges) {
     put("CONTROL", "old control");
     put("A09.88", "old accounts");
