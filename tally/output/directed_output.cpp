@@ -83,8 +83,7 @@ void open_destination(Tally& t) {
     }
     o.in_progress = true;
     ++o.openings;
-    if (o.destination != OutputDestination::Screen && !o.inside_analysis)
-        show_output_indicator(t);
+    if (o.destination != OutputDestination::Screen && !o.inside_analysis) show_output_indicator(t);
 }
 
 // Step 4 of close output.
