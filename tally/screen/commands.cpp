@@ -1,6 +1,10 @@
 #include "tally/screen/commands.h"
 
+#include "tally/accounts/account_commands.h"
+#include "tally/accounts/account_pages.h"
 #include "tally/screen/accounting_screen.h"
+#include "tally/screen/calendar.h"
+#include "tally/screen/function_key_list.h"
 #include "tally/months/exit_modes.h"
 #include "tally/screen/handler_keys.h"
 #include "tally/screen/help_window.h"
@@ -48,7 +52,7 @@ CommandTable accounting_commands() {
     // One line per command. nullptr: not built yet, tidied by its class.
     slot('A') = nullptr;                      // DISPLAY ACCOUNTS (account commands)
     slot('B') = enter_standard_transactions;  // BUDGET (transaction entry)
-    slot('C') = nullptr;                      // CHANGE DATE (account commands)
+    slot('C') = change_date;                  // CHANGE DATE (account commands)
     slot('D') = nullptr;                      // DELETE A TRANSACTION (edit and delete)
     slot('E') = nullptr;                      // EDIT A TRANSACTION (edit and delete)
     slot('F') = nullptr;                      // FIND ALL TRANSACTIONS FOR AN ACT (displays)
@@ -59,7 +63,7 @@ CommandTable accounting_commands() {
     slot('K') = invalid_key;
     slot('L') = nullptr;              // LAST TRANSACTION NUMBER (displays)
     slot('M') = close_month;          // MOVE & SAVE DATA FOR A NEW PERIOD (month close)
-    slot('N') = nullptr;              // NAME AN ACCOUNT (account commands)
+    slot('N') = name_account;         // NAME AN ACCOUNT (account commands)
     slot('O') = nullptr;              // MULTIPLE CONDITION QUERY
     slot('P') = nullptr;              // PRINT A CHECK
     slot('Q') = save_and_exit;        // QUIT, SAVE DATA AND EXIT; the loop then returns
@@ -77,8 +81,11 @@ CommandTable accounting_commands() {
 
 void bind_function_keys(Tally& t) {
     FunctionKeys& keys = t.console.fkeys;
-    // F1, F2 account pages; F3 calendar; F4 function-key list; F7 output
-    // direction: bound here when they are built.
+    // F7 output direction: bound here when it is built.
+    keys.bind(1, [&t] { show_account_page(t, kFirstAccountPage); });
+    keys.bind(2, [&t] { show_account_page(t, kSecondAccountPage); });
+    keys.bind(3, [&t] { show_calendar(t); });
+    keys.bind(4, [&t] { show_function_key_list(t); });
     keys.bind(5, [&t] { exit_modes(t); });
     keys.bind(8, [&t] { toggle_status_line(t); });
     t.console.after_handler = [&t] { enable_keys_after_function_key(t); };
