@@ -31,6 +31,12 @@ std::string shortest_form(double value) {
 
 }  // namespace
 
+void compute_pseudo_accounts(AccountTable& accounts) {
+    accounts.recompute_totals();
+    accounts.at(kAssetTotalRow).name = "ASSETS";
+    accounts.at(kBankTotalRow).name = "BANKS";
+}
+
 std::string account_cell(const AccountTable& accounts, int number) {
     const Account& a = accounts.at(number);
     std::string cell = FormatPicture("##  ", number) + a.name;

@@ -5,6 +5,11 @@
 
 namespace tw {
 
+// The pseudo-accounts 76 "ASSETS" and 77 "BANKS": their names, and the
+// sums of the opening and of the current balances of accounts 1 to 60 and
+// 61 to 75.
+void compute_pseudo_accounts(AccountTable& accounts);
+
 // An account as A and V show it on the screen, the printer and ACTLIST,
 // from the column where the cell starts: the number with the picture
 // "##  ", the name, from the cell's 16th column the opening balance with

@@ -46,7 +46,7 @@ CellPlace account_cell_place(int number) {
 }
 
 void build_account_pages(Tally& t) {
-    t.accounts.recompute_totals();
+    compute_pseudo_accounts(t.accounts);
     for (int page : {kFirstAccountPage, kSecondAccountPage}) {
         blank_page(t, page);
         t.console.service.write_into_page(page, 23, 53, "ANY KEY TO RETURN");
