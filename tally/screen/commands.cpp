@@ -10,6 +10,7 @@
 #include "tally/screen/help_window.h"
 #include "tally/entry/list_windows.h"
 #include "tally/months/month_close.h"
+#include "tally/output/directed_output.h"
 #include "tally/months/saving.h"
 #include "tally/entry/standard_entry.h"
 #include "tally/accounts/status_data.h"
@@ -81,12 +82,12 @@ CommandTable accounting_commands() {
 
 void bind_function_keys(Tally& t) {
     FunctionKeys& keys = t.console.fkeys;
-    // F7 output direction: bound here when it is built.
     keys.bind(1, [&t] { show_account_page(t, kFirstAccountPage); });
     keys.bind(2, [&t] { show_account_page(t, kSecondAccountPage); });
     keys.bind(3, [&t] { show_calendar(t); });
     keys.bind(4, [&t] { show_function_key_list(t); });
     keys.bind(5, [&t] { exit_modes(t); });
+    keys.bind(7, [&t] { rotate_output_direction(t); });
     keys.bind(8, [&t] { toggle_status_line(t); });
     t.console.after_handler = [&t] { enable_keys_after_function_key(t); };
 }
