@@ -11,7 +11,6 @@ namespace tw {
 namespace {
 
 constexpr int kRightCellColumn = 41;
-constexpr int kAccountAnswerLength = 2;
 constexpr int kListingStartRow = 3;
 
 int period_start_day(const Tally& t) {
@@ -33,7 +32,8 @@ void display_accounts(Tally& t) {
     Console& c = t.console;
     c.tab(c.message_column);
     c.print("ENTER ACCOUNT ");
-    c.max_length = kAccountAnswerLength;
+    // No length limit, so that a range (3-6, 70-99) can be typed whatever
+    // the automatic-end setting; Enter ends the answer.
     const NumberList list = c.number_list();
     if (list.first == 0) return;
     const int first = std::min(list.first, kAccountCount);
