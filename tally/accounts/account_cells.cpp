@@ -41,7 +41,8 @@ std::string account_cell(const AccountTable& accounts, int number) {
     const Account& a = accounts.at(number);
     std::string cell = FormatPicture("##  ", number) + a.name;
     if (cell.size() < kBalanceColumn) cell.resize(kBalanceColumn, ' ');
-    cell += a.opening == 0 ? std::string(kAmountWidth, ' ') : FormatPicture(kBalancePicture, a.opening);
+    cell +=
+        a.opening == 0 ? std::string(kAmountWidth, ' ') : FormatPicture(kBalancePicture, a.opening);
     if (a.current != 0) cell += FormatPicture(kBalancePicture, a.current);
     return cell;
 }

@@ -120,7 +120,8 @@ void build_calendar_page(Tally& t) {
     CalendarDate working = date_of_day(t.working_date);
     MonthOfYear start{working.month, working.year};
     if (start.month < 1) start = {1, kFirstYear};  // no working date: the first month known
-    start = start.month == 1 ? MonthOfYear{12, start.year - 1} : MonthOfYear{start.month - 1, start.year};
+    start = start.month == 1 ? MonthOfYear{12, start.year - 1}
+                             : MonthOfYear{start.month - 1, start.year};
     c.locate(3, 1);
     print_month_row(c, start, true);
     print_month_row(c, next_month(next_month(start)), false);

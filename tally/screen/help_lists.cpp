@@ -68,8 +68,8 @@ std::string many_months_help_title(int start_month, int start_year, int final_mo
                                    int final_year) {
     const std::string text = "SEARCH FROM " + month_and_year(start_month, start_year) + " TO " +
                              month_and_year(final_month, final_year);
-    std::string row = text.size() < kTitleSpan ? std::string((kTitleSpan - text.size()) / 2, ' ')
-                                               : std::string();
+    std::string row =
+        text.size() < kTitleSpan ? std::string((kTitleSpan - text.size()) / 2, ' ') : std::string();
     row += text;
     row.resize(kHelpColumnWidth * 2, ' ');
     return row;

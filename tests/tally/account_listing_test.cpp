@@ -131,7 +131,8 @@ TEST(DisplayAccounts, TheReportFileAndThePrinterGetTheScreenLines) {
 
     ListingRig printer;
     printer.run("<F7>A3-5<Enter>");
-    const std::string heading = std::string(29, ' ') + "September" + std::string(26, ' ') + " 9/16/88";
+    const std::string heading =
+        std::string(29, ' ') + "September" + std::string(26, ' ') + " 9/16/88";
     EXPECT_EQ(printer.printer.output(),
               "\r\n\r\n\r\n" + heading + "\r\n\r\n\r\n" + line1 + "\r\n" + kCell5 + "\r\n\r\n");
 }

@@ -41,10 +41,10 @@ TEST(AccountPages, AmountTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {0.5, "        .50"},    {-0.05, "       -.05"},  {1234.5, "   1,234.50"},
+        {0.5, "        .50"},         {-0.05, "       -.05"},   {1234.5, "   1,234.50"},
         {1234567.891, "1234,567.89"}, {0.00001, "           "}, {-1234.5, "  -1,234.50"},
-        {0.29, "        .29"},    {25, "      25.00"},   {999.99, "     999.99"},
-        {-0.00009, "           "},  {1000, "   1,000.00"},  {-9999999.99, "-9999,999.99"},
+        {0.29, "        .29"},        {25, "      25.00"},      {999.99, "     999.99"},
+        {-0.00009, "           "},    {1000, "   1,000.00"},    {-9999999.99, "-9999,999.99"},
     };
     for (const Case& c : cases) EXPECT_EQ(page_amount_text(c.value), c.text) << c.value;
 }
@@ -60,8 +60,8 @@ TEST(AccountPages, F1AndF2ShowThePagesAndGiveTheScreenBack) {
     EXPECT_EQ(one.row(1), kBlank);
     EXPECT_EQ(one.row(2), cell(" 1", "CASH", "      50.00", "      30.00") +
                               cell(" 2", "SAVINGS", "   1,000.00", "   2,200.00"));
-    EXPECT_EQ(one.row(6), cell(" 9", "", kNone, kNone) +
-                              cell("10", "MEDICAL", "     150.00", "     150.00"));
+    EXPECT_EQ(one.row(6),
+              cell(" 9", "", kNone, kNone) + cell("10", "MEDICAL", "     150.00", "     150.00"));
     EXPECT_EQ(one.row(8), cell("13", "UTILITIES", "     250.00", "     167.87") +
                               cell("14", "GIFTS", "        .50", "        .50"));
     EXPECT_EQ(one.row(21), cell("39", "", kNone, kNone) + cell("40", "", kNone, kNone));
@@ -92,7 +92,8 @@ TEST(AccountPages, PostingRewritesTheCellsOfBothAccountsAndTheTotals) {
     m.run("I5 5 61<Enter>Y<F1> <F2> ");
     const auto pages = page_waits(m);
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0]->row(4), cell(" 5", "", kNone, "       5.00") + cell(" 6", "", kNone, kNone));
+    EXPECT_EQ(pages[0]->row(4),
+              cell(" 5", "", kNone, "       5.00") + cell(" 6", "", kNone, kNone));
     EXPECT_EQ(pages[1]->row(13), cell("61", "CHECKING", "   2,150.00", "   3,195.03") +
                                      cell("62", "VISA", "    -125.40", "    -125.40"));
     EXPECT_EQ(pages[1]->row(21), cell("76", "ASSETS", "   2,150.50", "   3,195.53") +

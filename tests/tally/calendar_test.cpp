@@ -26,8 +26,7 @@ TEST(Calendar, EveryMonthOfTheProgramsYearsStartsOnItsGregorianWeekday) {
                       static_cast<int>(weekday{sys_days{first}}.c_encoding()) + 1)
                 << m << "/" << y;
             const auto length = year_month_day_last{year{y}, month_day_last{month{m}}}.day();
-            EXPECT_EQ(shown.days, static_cast<int>(static_cast<unsigned>(length)))
-                << m << "/" << y;
+            EXPECT_EQ(shown.days, static_cast<int>(static_cast<unsigned>(length))) << m << "/" << y;
         }
     }
     // The century years on either side: 2000 is a leap year, 1900 is not.
@@ -57,7 +56,8 @@ TEST(Calendar, JanuaryShowsTheMonthBeforeAndTheTwoAfter) {
     EXPECT_EQ(page.row(2), kBlank);
     EXPECT_EQ(page.row(3), row_of({{16, "December 1988 "}, {53, "January 1989 "}}));
     EXPECT_EQ(page.row(4), kBlank);
-    EXPECT_EQ(page.row(5), row_of({{9, " S   M   T   W   T   F   S"}, {46, " S   M   T   W   T   F   S"}}));
+    EXPECT_EQ(page.row(5),
+              row_of({{9, " S   M   T   W   T   F   S"}, {46, " S   M   T   W   T   F   S"}}));
     EXPECT_EQ(page.row(6), kBlank);
     // 1 December 1988 a Thursday, 1 January 1989 a Sunday.
     EXPECT_EQ(page.row(7), row_of({{25, " 1   2   3"}, {46, " 1   2   3   4   5   6   7"}}));
@@ -79,7 +79,8 @@ TEST(Calendar, TheFirstOfSeptember1988StandsUnderTheFifthColumn) {
     EXPECT_EQ(page.row(3), row_of({{17, "August 1988 "}, {52, "September 1988 "}}));
     EXPECT_EQ(page.row(5).substr(61, 2), " T");
     EXPECT_EQ(page.row(7).substr(61, 2), " 1");
-    EXPECT_EQ(page.row(7).substr(46, 80 - 46), std::string(15, ' ') + " 1   2   3" + std::string(9, ' '));
+    EXPECT_EQ(page.row(7).substr(46, 80 - 46),
+              std::string(15, ' ') + " 1   2   3" + std::string(9, ' '));
 }
 
 TEST(Calendar, ASaturdayFirstWithThirtyOneDaysUsesAllSixWeekRows) {

@@ -27,7 +27,8 @@ TEST(FunctionKeyList, F4ShowsTheListAndRestoresEveryRow) {
     m.run("Z<F4> ");
     const std::size_t at = first_list_wait(m);
     const EntryWait& list = m.waits[at];
-    for (int r : {1, 2, 3, 4, 6, 7, 18, 19, 20, 21, 22, 24, 25}) EXPECT_EQ(list.row(r), kBlank) << r;
+    for (int r : {1, 2, 3, 4, 6, 7, 18, 19, 20, 21, 22, 24, 25})
+        EXPECT_EQ(list.row(r), kBlank) << r;
     EXPECT_EQ(list.row(8), row_of({{26, " 1 - DISPLAY ACCOUNTS  1 TO 40"}}));
     EXPECT_EQ(list.row(9), row_of({{26, " 2 - DISPLAY ACCOUNTS 41 TO 75"}}));
     EXPECT_EQ(list.row(10), row_of({{26, " 3 - DISPLAY CALENDAR"}}));

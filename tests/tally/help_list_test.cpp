@@ -1,10 +1,9 @@
-#include "tally/screen/help_lists.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "entry_rig.h"
+#include "tally/screen/help_lists.h"
 #include "tally/screen/help_window.h"
 
 namespace tw {
@@ -32,7 +31,8 @@ std::string help_row(const std::string& left, const std::string& right) {
 TEST(HelpList, TheAccountingHelpHasThirteenRows) {
     const auto lines = build_help_lines(accounting_help_entries());
     ASSERT_EQ(lines.size(), 13u);
-    EXPECT_EQ(lines.front(), row_of({{1, "A * DISPLAY ACCOUNTS"}, {41, "O * MULTIPLE CONDITION QUERY"}}));
+    EXPECT_EQ(lines.front(),
+              row_of({{1, "A * DISPLAY ACCOUNTS"}, {41, "O * MULTIPLE CONDITION QUERY"}}));
     EXPECT_EQ(lines.back(), row_of({{1, "N   NAME AN ACCOUNT"}, {41, "  * DIRECTED OUTPUT"}}));
 }
 
@@ -45,7 +45,8 @@ TEST(HelpList, TheManyMonthsHelpBeginsWithItsTitleRow) {
     EXPECT_EQ(lines[0], title);
     EXPECT_EQ(lines[1], kBlank);
     EXPECT_EQ(lines[2], row_of({{1, "A * LIST ACCOUNTS"}, {41, "Q X EXIT"}}));
-    EXPECT_EQ(lines[8], row_of({{1, "O * MULTIPLE CONDITION QUERY"}, {41, "  *     DIRECTED OUTPUT"}}));
+    EXPECT_EQ(lines[8],
+              row_of({{1, "O * MULTIPLE CONDITION QUERY"}, {41, "  *     DIRECTED OUTPUT"}}));
 }
 
 TEST(HelpList, HOnTheScreenSwitchesTheHelpWindowOffAndOn) {
