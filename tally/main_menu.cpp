@@ -5,6 +5,7 @@
 #include "common/files/number_text.h"
 #include "tally/lists/list_editor.h"
 #include "tally/months/month_loader.h"
+#include "tally/output/delete_directed_files.h"
 
 namespace tw {
 
@@ -134,6 +135,9 @@ void run_selection(Tally& t, int selection) {
             break;
         case 2:
             payee_editor(t);
+            break;
+        case 7:
+            delete_directed_files(t);
             break;
         case 6:
             c.new_line();

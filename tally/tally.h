@@ -14,6 +14,7 @@
 #include "tally/screen/help_window.h"
 #include "tally/entry/list_windows.h"
 #include "tally/entry/transaction_entry.h"
+#include "tally/output/output_state.h"
 
 namespace tw {
 
@@ -60,6 +61,7 @@ struct Tally {
     bool skip_pause = false;
     bool status_line = true;
     char output_direction = ' ';  // ' ' screen, 'P' printer, 'F' ACTLIST, 'S' 123.PRN
+    OutputState output;           // the destination of the listing running
 
     // --- accounting screen ---
     CommandTable commands = accounting_commands();  // the routine of each letter
