@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/files/number_text.h"
+#include "tally/output/directed_output.h"
+#include "tally/output/spreadsheet_record.h"
 #include "tally/tally.h"
 
 namespace tw {
@@ -11,23 +13,30 @@ namespace {
 
 constexpr int kScreenPage = 22;
 
-void display_on_screen(Tally& t, EditedList& list) {
+// The pause after every 22nd entry on the screen; false when the answer
+// is "Q" or "q".
+bool screen_page_pause(Tally& t) {
     Console& c = t.console;
-    c.clear();
-    bool quit = false;
-    for (int entry = 1; entry <= list.count() && !quit; ++entry) {
-        for (const std::string& line : listing_lines(list, entry)) c.print_line(line);
-        if (entry % kScreenPage == 0) {
-            c.new_line();
-            c.tab(c.message_column);
-            c.print("ENTER 'Q' TO QUIT OR ANY KEY TO CONTINUE ");
-            c.single_key();
-            quit = c.answer == "Q" || c.answer == "q";
-        }
-    }
-    c.begin_line();
     c.new_line();
-    if (!quit) c.press_any_key();
+    c.tab(c.message_column);
+    c.print("ENTER 'Q' TO QUIT OR ANY KEY TO CONTINUE ");
+    c.single_key();
+    return !(c.answer == "Q" || c.answer == "q");
+}
+
+// One entry to the destination: its listing lines (counted as one printed
+// line) and its 123.PRN record.
+void output_entry(Tally& t, EditedList& list, int entry) {
+    bool first_line = true;
+    for (const std::string& line : listing_lines(list, entry)) {
+        LineEnd end;
+        if (!first_line) end = LineEnd{.printer_lines = 0, .page_check = false};
+        output_line(t, line, end);
+        first_line = false;
+    }
+    SpreadsheetRecord record;
+    record.number(entry).text(list.first(entry)).text(list.second(entry));
+    write_record(t, record);
 }
 
 }  // namespace
@@ -47,7 +56,21 @@ std::vector<std::string> listing_lines(EditedList& list, int entry) {
 }
 
 void display_list(Tally& t, EditedList& list) {
-    display_on_screen(t, list);
+    Console& c = t.console;
+    open_output(t, OutputOptions{.paging = ScreenPaging::Plain});
+    const bool on_screen = output_destination(t) == OutputDestination::Screen;
+    if (on_screen) c.clear();
+    bool quit = false;
+    for (int entry = 1; entry <= list.count() && !quit; ++entry) {
+        output_entry(t, list, entry);
+        // F7 at a pause sends the rest elsewhere; the pauses are the
+        // screen's.
+        if (entry % kScreenPage == 0 && output_destination(t) == OutputDestination::Screen) {
+            quit = !screen_page_pause(t);
+        }
+    }
+    close_output(t);
+    if (on_screen && !quit) c.press_any_key();
 }
 
 }  // namespace tw

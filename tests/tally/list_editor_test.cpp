@@ -409,5 +409,64 @@ TEST(PayeeAddition, AWaitingPayeeOutlivesTheSearchCodeEditor) {
     EXPECT_EQ(m.files.writes("PAYEES"), 0);
 }
 
+// The start of a printed page outside the accounting screen: the working
+// date at column 65 only.
+std::string page_start() {
+    return "\r\n\r\n\r\n" + std::string(64, ' ') + " 9/16/88\r\n\r\n\r\n";
+}
+
+std::string printed_payee(int k) {
+    std::string line = (k < 10 ? "    " : "   ") + std::to_string(k) + "    PAYEE " +
+                       std::to_string(k);
+    line.resize(49, ' ');
+    return line + "MEMO\r\n";
+}
+
+TEST(ListDisplay, ToThePrinterACTLISTAnd123PRN) {
+    EditorRig m;
+    const std::string long_name(45, 'N');
+    m.files.put("PAYEES", list_file({{"ACME", "RENT"}, {long_name, " "}}));
+    m.files.put("ACTLIST", "EARLIER\r\n\r\n");
+    m.run("2<F7>1<F7>1<F7>1<F7>");
+    const std::string lines = "    1    ACME" + std::string(36, ' ') + "RENT\r\n" + "    2    " +
+                              long_name + "\r\n" + std::string(49, ' ') + " \r\n";
+    EXPECT_EQ(m.printer.output(), page_start() + lines + "\r\n");
+    EXPECT_EQ(m.printer.jobs(), 1);
+    EXPECT_EQ(m.files.get("ACTLIST"), "EARLIER\r\n\r\n" + lines + "\r\n");
+    EXPECT_EQ(m.files.get("123.PRN"),
+              "1,\"ACME\",\"RENT\"\r\n2,\"" + long_name + "\",\" \"\r\n\r\n");
+    // No pause and no key for the other destinations; the selection is
+    // back on the screen.
+    EXPECT_EQ(m.row(7), row_of({{27, "ENTER SELECTION  [QUIT]? "}}));
+    EXPECT_EQ(m.t.output_direction, ' ');
+    EXPECT_EQ(m.files.writes("PAYEES"), 0);
+}
+
+TEST(ListDisplay, PrintedPagesOfFiftySix) {
+    EditorRig m;
+    m.files.put("PAYEES", numbered_payees(57));
+    m.run("2<F7>1");
+    std::string first_page;
+    for (int k = 1; k <= 56; ++k) first_page += printed_payee(k);
+    EXPECT_EQ(m.printer.output(),
+              page_start() + first_page + "\f\r\n" + page_start() + printed_payee(57) + "\r\n");
+}
+
+TEST(ListDisplay, F7AtTheScreenPauseSendsTheRestToThePrinter) {
+    EditorRig m;
+    m.files.put("PAYEES", numbered_payees(23));
+    m.run("21<F7> ");
+    EXPECT_EQ(m.printer.output(), page_start() + printed_payee(23) + "\r\n");
+}
+
+TEST(ListDisplay, SearchCodesToACTLISTAnd123PRN) {
+    EditorRig m;
+    m.files.put("SRHCODES", " 1 \r\n\"    20\",\"CAR\"\r\n");
+    m.run("8<F7><F7>1<F7>1<F7>");
+    EXPECT_EQ(m.files.get("ACTLIST"),
+              row_of({{15, "1"}, {20, "    20"}, {30, "CAR"}}).substr(0, 32) + "\r\n\r\n");
+    EXPECT_EQ(m.files.get("123.PRN"), "1,\"    20\",\"CAR\"\r\n\r\n");
+}
+
 }  // namespace
 }  // namespace tw
