@@ -1,5 +1,4 @@
 #include "tally/lists/list_editor.h"
-#include "tally/lists/payee_addition.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 
 #include "entry_rig.h"
 #include "support/headless_machine.h"
+#include "tally/lists/payee_addition.h"
 #include "tally/tally.h"
 
 namespace tw {
@@ -32,8 +32,8 @@ std::string numbered_payees(int count) {
 }
 
 std::string payee_row(int k) {
-    return row_of({{k < 10 ? 5 : 4, std::to_string(k)}, {10, "PAYEE " + std::to_string(k)},
-                   {50, "MEMO"}});
+    return row_of(
+        {{k < 10 ? 5 : 4, std::to_string(k)}, {10, "PAYEE " + std::to_string(k)}, {50, "MEMO"}});
 }
 
 const std::string kBlankRow(80, ' ');
@@ -80,7 +80,8 @@ TEST(PayeeEditor, ScreenMenuAndWindow) {
     m.files.put("PAYEES", numbered_payees(12));
     m.run("2");
     EXPECT_EQ(m.row(2), row_of({{27, "EDIT CHECK PAYEES ROUTINE"}}));
-    EXPECT_EQ(m.row(5), row_of({{10, "1 - DISPLAY  2 - ADD,  3 - CHANGE,  4 - SORT,  5 - DELETE"}}));
+    EXPECT_EQ(m.row(5),
+              row_of({{10, "1 - DISPLAY  2 - ADD,  3 - CHANGE,  4 - SORT,  5 - DELETE"}}));
     EXPECT_EQ(m.row(7), row_of({{27, "ENTER SELECTION  [QUIT]? "}}));
     EXPECT_EQ(m.row(13), row_of({{15, "Scroll Payee List with FUNCTION KEYS 9 & 10"}}));
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(m.row(14 + k), payee_row(k)) << k;
@@ -124,10 +125,11 @@ TEST(PayeeEditor, BlankAndEmptyMemosWrittenByteForByte) {
     EditorRig m;
     // An empty memo on add is one blank (NUL on disk); changing a memo to
     // an empty answer stores an empty memo; a changed name likewise.
-    m.run("22ACME<Enter><Enter>BOB<Enter>X<Enter><Enter>"
-          "32<Enter>2<Enter>"
-          "1<Enter>1CAROL<Enter>"
-          "<Enter><Enter>");
+    m.run(
+        "22ACME<Enter><Enter>BOB<Enter>X<Enter><Enter>"
+        "32<Enter>2<Enter>"
+        "1<Enter>1CAROL<Enter>"
+        "<Enter><Enter>");
     EXPECT_EQ(m.files.get("PAYEES"), " 2 \r\n\"CAROL\",\"\0\"\r\n\"BOB\",\"\"\r\n"s);
     EXPECT_EQ(m.t.payees.at(1).memo, " ");
     EXPECT_EQ(m.t.payees.at(2).memo, "");
@@ -221,12 +223,11 @@ TEST(PayeeEditor, SortByNameThenMemoOnTheFirstFortyCharacters) {
     m.t.files_loaded = true;
     m.run("24<Enter>");
     // Names cut at 40 characters compare equal; their memos decide.
-    EXPECT_EQ(m.files.get("PAYEES"),
-              list_file({{forty + "Z", "B"},
-                         {forty + "A", "C"},
-                         {"JONES", "X"},
-                         {"SMITH", "APPLE"},
-                         {"SMITH", "ZOO"}}));
+    EXPECT_EQ(m.files.get("PAYEES"), list_file({{forty + "Z", "B"},
+                                                {forty + "A", "C"},
+                                                {"JONES", "X"},
+                                                {"SMITH", "APPLE"},
+                                                {"SMITH", "ZOO"}}));
     EXPECT_FALSE(m.t.files_loaded);  // the month is read again
 }
 
@@ -246,8 +247,9 @@ TEST(ListEditors, QuittingWithoutAChangeWritesNothing) {
     m.files.put("PAYEES", payees);
     m.files.put("SRHCODES", codes);
     // Display, an add given up, a change and a delete given up, leave.
-    m.run("21<Enter>2<Enter>3<Enter>5<Enter>x"
-          "81<Enter>2<Enter>31<Enter>Q<Enter><Enter>");
+    m.run(
+        "21<Enter>2<Enter>3<Enter>5<Enter>x"
+        "81<Enter>2<Enter>31<Enter>Q<Enter><Enter>");
     EXPECT_EQ(m.row(18), row_of({{27, "ENTER SELECTION  [QUIT]? "}}));
     EXPECT_EQ(m.files.writes("PAYEES"), 0);
     EXPECT_EQ(m.files.writes("SRHCODES"), 0);
@@ -373,9 +375,9 @@ TEST(PayeeAddition, AsksAtRowFifteenAndHandsBackTheNumber) {
     AdditionRig m;
     m.terminal.type("<Enter>");
     EXPECT_EQ(add_typed_payee(m.t, Payee{"BOB", ""}), 2);
-    EXPECT_EQ(m.terminal.row(15),
-              std::string(9, '#') + "DO YOU WANT THIS PAYEE ENTERED INTO THE PAYEE FILE  [Y]? " +
-                  std::string(80 - 9 - 57, ' '));
+    EXPECT_EQ(m.terminal.row(15), std::string(9, '#') +
+                                      "DO YOU WANT THIS PAYEE ENTERED INTO THE PAYEE FILE  [Y]? " +
+                                      std::string(80 - 9 - 57, ' '));
     EXPECT_EQ(m.t.payees.at(2), (Payee{"BOB", " "}));
     EXPECT_TRUE(m.t.list_changed);
 
@@ -402,11 +404,20 @@ TEST(PayeeAddition, StandardEditorAddsWithoutAskingAFullListTakesNothing) {
 // the search-code editor leaves it waiting and the payee editor writes it.
 TEST(PayeeAddition, AWaitingPayeeOutlivesTheSearchCodeEditor) {
     EditorRig m;
-    m.t.list_changed = true;
-    m.run("825<Enter>FIVE<Enter><Enter><Enter>");
+    m.files.put("PAYEES", list_file({{"ACME", "RENT"}}));
+    // At the first main menu: a payee added as the standard-transaction
+    // editor leaves it, not yet written.
+    bool added = false;
+    m.terminal.on_key_wait = [&](const HeadlessTerminal& h) {
+        if (added || h.row(18).find("ENTER SELECTION") == std::string::npos) return;
+        m.t.payees.append({"BOB", " "});
+        m.t.list_changed = true;
+        added = true;
+    };
+    m.run("825<Enter>FIVE<Enter><Enter><Enter>2<Enter>");
     EXPECT_EQ(m.files.writes("SRHCODES"), 1);
-    EXPECT_TRUE(m.t.list_changed);
-    EXPECT_EQ(m.files.writes("PAYEES"), 0);
+    EXPECT_EQ(m.files.writes("PAYEES"), 1);
+    EXPECT_EQ(m.files.get("PAYEES"), " 2 \r\n\"ACME\",\"RENT\"\r\n\"BOB\",\"\0\"\r\n"s);
 }
 
 // The start of a printed page outside the accounting screen: the working
@@ -416,8 +427,8 @@ std::string page_start() {
 }
 
 std::string printed_payee(int k) {
-    std::string line = (k < 10 ? "    " : "   ") + std::to_string(k) + "    PAYEE " +
-                       std::to_string(k);
+    std::string line =
+        (k < 10 ? "    " : "   ") + std::to_string(k) + "    PAYEE " + std::to_string(k);
     line.resize(49, ' ');
     return line + "MEMO\r\n";
 }
