@@ -198,6 +198,17 @@ TEST(DirectedOutput, F7AtTheScreenPauseSendsTheRestOfTheListingToThePrinter) {
     EXPECT_EQ(rig.t.output_direction, 'P');
 }
 
+TEST(DirectedOutput, AScreenOnlyListingStaysOnTheScreenThroughF7) {
+    AccountingRig rig;
+    rig.command('T') = TestListing{
+        .lines = 2, .wait_after = 1, .options = {.screen_start_row = 3, .screen_only = true}};
+    rig.run("<F7>T<F7> ");
+    EXPECT_EQ(rig.printer.jobs(), 0);
+    EXPECT_FALSE(rig.files.has("ACTLIST"));
+    EXPECT_EQ(rig.t.output_direction, 'F');
+    EXPECT_TRUE(rig.ever_shown("LINE 2 "));
+}
+
 TEST(DirectedOutput, F7MidListingClosesActlistAndTheRestGoesTo123Prn) {
     AccountingRig rig;
     rig.command('T') = TestListing{.lines = 3, .wait_after = 1};
@@ -328,6 +339,20 @@ TEST(DirectedOutput, ReleasingTheDestinationWritesNoEmptyLine) {
     EXPECT_EQ(rig.printer.output(), "\f\r\n");
     EXPECT_EQ(rig.files.get("ACTLIST"), "\f\r\n");
     EXPECT_FALSE(output_in_progress(rig.t));
+}
+
+TEST(DirectedOutput, AScreenLineReachingColumn80TakesTwoRowsAndCountsTwo) {
+    // Comments from column 20: 60 characters end at column 79, 61 at 80.
+    for (const std::size_t length : {60u, 61u}) {
+        AccountingRig rig;
+        rig.command('T') = TestListing{.lines = 2, .wait_after = 2, .comment = [length](int n) {
+                                           return n == 1 ? std::string(length, 'C') : "COMMENT";
+                                       }};
+        rig.run("T");
+        const int second_row = length == 61 ? 5 : 4;
+        EXPECT_EQ(rig.terminal.row(second_row).substr(0, 8), "LINE 2  ") << length;
+        EXPECT_EQ(rig.t.output.screen_lines, length == 61 ? 3 : 2) << length;
+    }
 }
 
 TEST(DeleteDirectedFiles, DeletesThenSaysNotFoundAndOnlyEnterReturns) {
