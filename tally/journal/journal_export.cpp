@@ -10,6 +10,7 @@
 #include "common/dates/day_number.h"
 #include "common/errors/failure.h"
 #include "common/files/account.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/number_text.h"
 #include "common/files/program_parameters.h"
 #include "common/files/search_code_list.h"
@@ -92,7 +93,7 @@ double journal_balance(int account, double balance) {
 std::string read_file(FileSystem& fs, const std::string& name, const char* what) {
     std::optional<std::string> bytes;
     try {
-        bytes = fs.read(name);
+        bytes = read_data_file(fs, name, kLargestListFile, Where::Unknown);
     } catch (const ProgramFailure& f) {
         throw JournalFailure{"cannot read " + std::string(what) + " '" + name + "': " + f.what()};
     }
