@@ -5,6 +5,7 @@
 #include "common/dates/day_number.h"
 #include "common/files/item_stream.h"
 #include "common/files/month_files.h"
+#include "common/files/over_limit.h"
 
 namespace tw {
 
@@ -146,8 +147,10 @@ void offer_recovery(Tally& t) {
     }
     c.new_line();
     t.accounts = read_accounts(kept->account_bytes, name);
-    t.transactions =
-        read_transactions(kept->transaction_bytes, name, t.transactions.capacity()).table;
+    auto kept_transactions =
+        read_transactions(kept->transaction_bytes, name, t.transactions.capacity());
+    t.transactions = std::move(kept_transactions.table);
+    if (kept_transactions.cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
     if (kept->list_changed) t.payees = read_payees(kept->payee_bytes, t.payees.capacity()).table;
     for (int n = 1; n <= 15; ++n)
         t.params.slot(n) = kept->check_numbers[static_cast<std::size_t>(n)];
