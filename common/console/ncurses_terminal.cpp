@@ -374,6 +374,7 @@ void NcursesTerminal::wait_until_large_enough() {
         wint_t ch = 0;
         errno = 0;
         const int rc = wget_wch(stdscr, &ch);
+        check_termination();
         if (rc == ERR) check_input_alive();
         sync_size_with_window();
     }
