@@ -235,3 +235,43 @@ TEST(EditCancel, KeepingTheFile) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+using test::EditRig;
+using test::RunResult;
+
+TEST(EditStart, LongPayeeFileCutAt300AndToldOnce) {
+    EditRig m;
+    m.put_payees(0);
+    std::string bytes = " 301 \r\n";
+    for (int n = 1; n <= 301; ++n) bytes += "\"P" + std::to_string(n) + "\",\"\"\r\n";
+    m.files.put(kPayeesFile, bytes);
+    m.record_screens();
+    RunResult r = m.run("x6151<Enter>");
+    EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
+    EXPECT_TRUE(m.showed("ONLY THE FIRST 300 PAYEES OF 'PAYEES' CAN BE USED HERE"));
+    EXPECT_EQ(m.text(17, 1, 7), "    1  ");
+    // The window stops at payee 300.
+    std::string keys = "x6151<Enter>";
+    for (int k = 0; k < 295; ++k) keys += "<F10>";
+    m.run(keys);
+    EXPECT_EQ(m.text(25, 1, 13), "  300    P300");
+    EXPECT_EQ(m.files.writes(kPayeesFile), 0);
+}
+
+TEST(EditStart, LayoutFileNamingAnotherAccountIsThatAccountsLayout) {
+    EditRig m;
+    CheckLayout l = test::example_layout(62);
+    m.files.put("CHECK61", check_layout_bytes(l));
+    RunResult r = m.run("613445<Enter><Enter><Enter>3");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(m.layout(62).check_height, 45);
+    EXPECT_EQ(m.layout(61).check_height, 3);
+    const ProgramParameters p = parse_control(m.files.get("CONTROL"), -1);
+    EXPECT_EQ(p.slot(2), 1);
+}
+
+}  // namespace
+}  // namespace tw
