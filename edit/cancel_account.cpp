@@ -47,8 +47,8 @@ void cancel_checking_account(CheckEditor& e) {
         c.tab(12);
         bool deleted = false;
         if (answer.empty() || answer == "Y" || answer == "y") {
-            deleted = e.machine.files.remove(check_layout_file_name(account),
-                                             Where::WriteCheckLayout);
+            deleted =
+                e.machine.files.remove(check_layout_file_name(account), Where::WriteCheckLayout);
             if (deleted) {
                 c.print(name + " DELETED");
             } else {

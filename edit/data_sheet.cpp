@@ -44,8 +44,8 @@ std::string plain(int column, const std::string& text) {
 
 std::string data_sheet_bytes() {
     std::string s;
-    const std::string code_groups = blanks(3) + "  " + blanks(3) + "  " + blanks(3) + "  " +
-                                    blanks(3) + "  ";
+    const std::string code_groups =
+        blanks(3) + "  " + blanks(3) + "  " + blanks(3) + "  " + blanks(3) + "  ";
     s += kEmpty + kEmpty;
     s += plain(31, "PRINTER PARAMETERS");
     s += plain(31, std::string(18, '-'));

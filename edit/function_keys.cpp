@@ -55,10 +55,9 @@ void show_function_key_list(CheckEditor& e) {
     c.locate(9, 25);
     c.print_line("FUNCTION KEY ASSIGNMENTS");
     c.new_line();
-    for (const char* line :
-         {" 4 - DISPLAY FUNCTION KEY LIST", " 5 - QUIT WITHOUT SAVING DATA",
-          " 6 - CHANGE ACCOUNT NUMBER - RETAIN CURRENT DATA", " 9 - SCROLL PAYEES DOWN",
-          "10 - SCROLL PAYEES UP"}) {
+    for (const char* line : {" 4 - DISPLAY FUNCTION KEY LIST", " 5 - QUIT WITHOUT SAVING DATA",
+                             " 6 - CHANGE ACCOUNT NUMBER - RETAIN CURRENT DATA",
+                             " 9 - SCROLL PAYEES DOWN", "10 - SCROLL PAYEES UP"}) {
         c.tab(20);
         c.print_line(line);
     }

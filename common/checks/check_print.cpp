@@ -61,9 +61,8 @@ void put_feature(PrintLine& line, const CheckLayout& layout, int feature,
             break;
         }
         case kFeaturePayee:
-            line.put(f.tab,
-                     std::string_view(check.payee)
-                         .substr(0, static_cast<std::size_t>(text_value(f.text))));
+            line.put(f.tab, std::string_view(check.payee)
+                                .substr(0, static_cast<std::size_t>(text_value(f.text))));
             break;
         case kFeatureNumericAmount:
             line.put(f.tab, FormatPicture(f.text, check.amount));

@@ -84,21 +84,25 @@ const std::string kExample = crlf_lines({
 
 TEST(CheckPrint, ExampleLayoutByteForByte) {
     const std::string words = " One thousand two hundred thirty-four and 56/100";
-    const std::string expected = std::string("\x1b" "0") + blanks(49) + "12/29/86" + blanks(7) +
-                                 "1234" + "\r\n" + blanks(9) + "SMITH HARDWARE" + blanks(36) +
-                                 " 1,234.56" + "\r\n" + blanks(4) + words +
-                                 std::string(60 - words.size(), '-') + "\r\n" + "\x1b" "2";
+    const std::string expected = std::string(
+                                     "\x1b"
+                                     "0") +
+                                 blanks(49) + "12/29/86" + blanks(7) + "1234" + "\r\n" + blanks(9) +
+                                 "SMITH HARDWARE" + blanks(36) + " 1,234.56" + "\r\n" + blanks(4) +
+                                 words + std::string(60 - words.size(), '-') + "\r\n" +
+                                 "\x1b"
+                                 "2";
     EXPECT_EQ(check_print_bytes(layout_of(kExample), a_check()), expected);
     // The same with the date as a day number (29 December 1986 is day 3650).
-    EXPECT_EQ(check_print_bytes(layout_of(kExample), 1234.56, 3650, "SMITH HARDWARE", "ACCT 4471",
-                                1234),
-              expected);
+    EXPECT_EQ(
+        check_print_bytes(layout_of(kExample), 1234.56, 3650, "SMITH HARDWARE", "ACCT 4471", 1234),
+        expected);
 }
 
 TEST(CheckPrint, NumericAmountInFormatSixAtItsColumn) {
     // Format 6 of width 10 is the picture $$####,.##.
-    const std::string file = layout_file(1, {"5,0,0"}, {"0,0,\"\"", "0,0,\"\"", "0,0,\"\"",
-                                                        "0,0,\"\"", "20,0,\"$$####,.##\""});
+    const std::string file = layout_file(
+        1, {"5,0,0"}, {"0,0,\"\"", "0,0,\"\"", "0,0,\"\"", "0,0,\"\"", "20,0,\"$$####,.##\""});
     EXPECT_EQ(check_print_bytes(layout_of(file), a_check()), blanks(19) + " $1,234.56\r\n");
 }
 
@@ -107,9 +111,9 @@ TEST(CheckPrint, DateStyleAndTabFromFeatureTwosStoredValue) {
         const char* stored;
         std::string printed;
     };
-    for (const Case& c : {Case{"525", blanks(12) + "12/29/86"},
-                          Case{"40", blanks(39) + "December 29, 1986 "},
-                          Case{"1292", blanks(11) + "29-DEC-1986"}}) {
+    for (const Case& c :
+         {Case{"525", blanks(12) + "12/29/86"}, Case{"40", blanks(39) + "December 29, 1986 "},
+          Case{"1292", blanks(11) + "29-DEC-1986"}}) {
         const std::string file =
             layout_file(1, {"2,0,0"}, {"0,0,\"\"", std::string(c.stored) + ",0,\"\""});
         EXPECT_EQ(check_print_bytes(layout_of(file), a_check()), c.printed + "\r\n") << c.stored;

@@ -20,8 +20,7 @@ TEST(LayoutEditor, TableOfTheExampleLayout) {
     EXPECT_EQ(m.row(1), " LINE             FEATURE" + std::string(43, ' ') + "ACCOUNT 61  ");
     EXPECT_EQ(m.text(2, 1, 59), "  NO    TAB       NUMBER       FEATURE NAME            DATA");
     EXPECT_EQ(m.text(4, 1, 48), std::string(20, ' ') + " 1     DATE, TAB TO '19'    ");
-    EXPECT_EQ(m.text(5, 1, 62),
-              "   1     50          2     DATE, 1 OF 5 FORMATS       12/29/86");
+    EXPECT_EQ(m.text(5, 1, 62), "   1     50          2     DATE, 1 OF 5 FORMATS       12/29/86");
     EXPECT_EQ(m.text(7, 1, 78),
               "   2     10          4     CHECK PAYEE      40 CHARACTER FIELD LENGTH" +
                   std::string(9, ' '));
@@ -57,7 +56,8 @@ TEST(LayoutEditor, LineAboveTheHeightRefusedEqualTaken) {
     m.record_screens();
     RunResult r = m.run("6147<Enter>4<Enter>x7<Enter>3<Enter>70");
     EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
-    EXPECT_TRUE(m.showed(" ERROR:  YOU HAVE STATED THAT THERE WILL BE A MAXIMUM OF 3 LINES ON THIS CHECK"));
+    EXPECT_TRUE(
+        m.showed(" ERROR:  YOU HAVE STATED THAT THERE WILL BE A MAXIMUM OF 3 LINES ON THIS CHECK"));
     EXPECT_TRUE(m.showed(std::string(39, ' ') + "PRESS RETURN TO CONTINUE? "));
     EXPECT_EQ(m.terminal.beeps(), 1);
     EXPECT_EQ(m.text(10, 1, 11), "   3     70");
@@ -99,8 +99,9 @@ TEST(LayoutEditor, FourthFeatureOnALineRefusedOnLeaving) {
     EXPECT_EQ(m.text(18, 12, 42), "SELECT FEATURE TO EDIT OR DELETE  [QUIT]? ");
     // Moving one away lets the editor be left; nothing was written before.
     EXPECT_FALSE(m.files.writes("CHECK61"));
-    r = m.run("6148<Enter>2<Enter>30A<Enter>9<Enter>2<Enter>40B<Enter><Enter>x"
-              "9<Enter>1<Enter>40B<Enter><Enter><Enter>3");
+    r = m.run(
+        "6148<Enter>2<Enter>30A<Enter>9<Enter>2<Enter>40B<Enter><Enter>x"
+        "9<Enter>1<Enter>40B<Enter><Enter><Enter>3");
     EXPECT_EQ(r.exit_code, 0);
     const CheckLayout l = m.layout(61);
     EXPECT_EQ(l.line_table[1], (CheckLine{4, 8, 5}));

@@ -58,6 +58,10 @@ TEST(PrinterParameters, CodeAboveOneByteAskedAgain) {
     EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
     EXPECT_TRUE(m.shows("           A PRINTER CODE MUST BE FROM 0 TO 255"));
     EXPECT_TRUE(m.shows("           ENTER PRINTER SETUP CODE NUMBER 1  [QUIT]? "));
+    // Beyond 16 bits: the integer input's message, the same code again.
+    r = m.run("613140000<Enter>");
+    EXPECT_TRUE(m.shows("VALUE MUST BE LESS THAN 32768 - REENTER"));
+    EXPECT_EQ(m.text(m.terminal.cursor_row(), 1, 3), "?  ");
 }
 
 TEST(PrinterParameters, CheckHeightUpTo110) {
@@ -81,7 +85,8 @@ TEST(PrinterParameters, FormatEightWidthTen) {
     m.record_screens();
     RunResult r = m.run("613685<Enter>1810");
     EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
-    EXPECT_TRUE(m.showed("           8 - **$1,234.56             PUNCTUATED, ASTERISKS AND DOLLAR SIGN"));
+    EXPECT_TRUE(
+        m.showed("           8 - **$1,234.56             PUNCTUATED, ASTERISKS AND DOLLAR SIGN"));
     EXPECT_TRUE(m.showed("           ARE YOU KIDDING.  IT MUST BE MORE THAN 5"));
     EXPECT_TRUE(m.showed("           17 CHARACTERS ARE THE MAXIMUM ALLOWED"));
     EXPECT_EQ(m.text(12, 12, 47), "6 - FORMAT FOR CHECK NUMERIC FIELD  *$9,999.99 ");
@@ -89,6 +94,13 @@ TEST(PrinterParameters, FormatEightWidthTen) {
     const CheckLayout l = m.layout(61);
     EXPECT_EQ(l.numeric_picture(), "**$###,.##");
     EXPECT_EQ(l.amount_sample, "9999.99");
+}
+
+TEST(PrinterParameters, ExtendedKeysOtherThanFunctionKeysIgnored) {
+    EditRig m;
+    RunResult r = m.run("6135align<Alt-U><Scan-72> top<Enter>");
+    EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
+    EXPECT_EQ(m.text(12, 12, 10), "align top ");
 }
 
 TEST(PrinterParameters, SpacingRatioAndAlignmentMessage) {

@@ -15,8 +15,7 @@ using test::RunResult;
 
 int count_of(const std::string& bytes, const std::string& what) {
     int n = 0;
-    for (std::size_t p = bytes.find(what); p != std::string::npos; p = bytes.find(what, p + 1))
-        ++n;
+    for (std::size_t p = bytes.find(what); p != std::string::npos; p = bytes.find(what, p + 1)) ++n;
     return n;
 }
 
@@ -29,12 +28,17 @@ TEST(TestCheck, PrintsWhatTallyPrintsForTheLayout) {
     RunResult r = m.run("6151234.56<Enter>3<Enter>Yx");
     EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
     // 29 December 1986 is day 3650.
-    const std::string expected = check_print_bytes(layout, 1234.56, 3650, "PAYEE 3", "MEMO 3", 1234);
+    const std::string expected =
+        check_print_bytes(layout, 1234.56, 3650, "PAYEE 3", "MEMO 3", 1234);
     EXPECT_EQ(m.printer.output(), expected);
     // The setup codes, exactly three line ends, the reset codes.
-    EXPECT_EQ(expected.substr(0, 2), "\x1b" "0");
+    EXPECT_EQ(expected.substr(0, 2),
+              "\x1b"
+              "0");
     EXPECT_EQ(count_of(expected, "\r\n"), 3);
-    EXPECT_EQ(expected.substr(expected.size() - 4), "\r\n\x1b" "2");
+    EXPECT_EQ(expected.substr(expected.size() - 4),
+              "\r\n\x1b"
+              "2");
     EXPECT_NE(expected.find("12/29/86" + std::string(7, ' ') + "1234\r\n"), std::string::npos);
     EXPECT_NE(expected.find("PAYEE 3"), std::string::npos);
     EXPECT_NE(expected.find("MEMO 3"), std::string::npos);
@@ -152,7 +156,9 @@ TEST(TestCheck, RefusedWithoutANumericPicture) {
     EXPECT_EQ(m.text(18, 26, 16), "SELECT  [QUIT]? ");
     EXPECT_EQ(m.printer.output(), "");
     // A format chosen again lets the check print.
-    m.run("6145<Enter>D<Enter>5<Enter>2<Enter>60<Enter>5x3610<Enter><Enter>510<Enter>1<Enter><Enter>x");
+    m.run(
+        "6145<Enter>D<Enter>5<Enter>2<Enter>60<Enter>5x3610<Enter><Enter>510<Enter>1<Enter><Enter>"
+        "x");
     EXPECT_NE(m.printer.output().find("10.00"), std::string::npos);
 }
 
@@ -162,7 +168,9 @@ TEST(TestCheck, NewSetupCodesPrintAtOnce) {
     m.put_payees(1);
     RunResult r = m.run("6131<Esc><Enter>E<Enter><Enter><Enter>550<Enter>1<Enter><Enter>x");
     EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
-    EXPECT_EQ(m.printer.output().substr(0, 2), "\x1b" "E");
+    EXPECT_EQ(m.printer.output().substr(0, 2),
+              "\x1b"
+              "E");
 }
 
 // A printer that is not ready.
@@ -195,9 +203,11 @@ TEST(OverlayLines, HeightThreeBytes) {
     m.record_screens();
     RunResult r = m.run("6121<Esc><Enter>48<Enter><Enter>2<Esc><Enter><Enter>33<Enter>4");
     EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
-    EXPECT_EQ(m.printer.output(), "\x1b" "0\r\n 3 \r\n" + std::string(32, '_') + " 1 \r\n" +
-                                      std::string(34, '_') + " 2 \r\n" + std::string(36, '_') +
-                                      " 3 \r\n\x1b");
+    EXPECT_EQ(m.printer.output(),
+              "\x1b"
+              "0\r\n 3 \r\n" +
+                  std::string(32, '_') + " 1 \r\n" + std::string(34, '_') + " 2 \r\n" +
+                  std::string(36, '_') + " 3 \r\n\x1b");
     EXPECT_EQ(m.row(5), std::string(11, ' ') +
                             "PRINTER PARAMETERS FOR PRINTING CHECK OVERLAY LINES" +
                             std::string(18, ' '));
@@ -248,9 +258,9 @@ TEST(DataSheet, TwoCopiesEndWithTwoFormFeeds) {
     EXPECT_NE(copy.find("\r\n" + std::string(16, ' ') + "ACCOUNT NUMBER ___          BANK NAME " +
                         std::string(15, '_') + "\r\n"),
               std::string::npos);
-    EXPECT_NE(copy.find("\r\n           SETUP CODES" + std::string(27, ' ') +
-                        "___  ___  ___  ___  \r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        copy.find("\r\n           SETUP CODES" + std::string(27, ' ') + "___  ___  ___  ___  \r\n"),
+        std::string::npos);
     EXPECT_NE(copy.find("\r\n   1     DATE, ENTER TAB+ VALUE TO THE PREPRINTED '19'" +
                         std::string(12, ' ') + "___   ___\r\n"),
               std::string::npos);
