@@ -19,10 +19,19 @@ struct WorkingPayee {
     std::string memo;
 };
 
+// The layout as it would be saved now, which is what TALLY will print
+// from: the line table rebuilt from the features (the check height may
+// have changed since the layout editor was left).
+CheckLayout printing_layout(const CheckEditor& e) {
+    CheckLayout layout = e.layout;
+    if (rebuild_line_table(layout)) layout.line_table = e.layout.line_table;
+    return layout;
+}
+
 // A layout that prints the amount but has no picture for it cannot print
 // a check: the user is sent to the format item of the printer parameters.
 bool refuse_missing_picture(CheckEditor& e) {
-    if (!amount_picture_missing(e.layout)) return false;
+    if (!amount_picture_missing(printing_layout(e))) return false;
     Console& c = e.console;
     c.locate(11, 1);
     text_line(e, "THE NUMERIC AMOUNT OF THIS CHECK HAS NO FORMAT.", 10);
@@ -114,16 +123,13 @@ void test_check(CheckEditor& e) {
     one_key(e);
     show_to_printer(e);
 
-    // The check TALLY would print from the layout as it would be saved now.
-    CheckLayout layout = e.layout;
-    if (rebuild_line_table(layout)) layout.line_table = e.layout.line_table;
     CheckContent check;
     check.amount = amount;
     check.date = today;
     check.payee = payee.name;
     check.memo = payee.memo;
     check.check_number = kTestCheckNumber;
-    const std::string bytes = check_print_bytes(layout, check);
+    const std::string bytes = check_print_bytes(printing_layout(e), check);
     Printer& printer = e.machine.printer;
     printer.begin();
     printer.write(bytes);

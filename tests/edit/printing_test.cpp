@@ -173,6 +173,15 @@ TEST(TestCheck, NewSetupCodesPrintAtOnce) {
               "E");
 }
 
+TEST(TestCheck, NewHeightPrintsAtOnce) {
+    EditRig m;
+    m.put_layout(test::example_layout());
+    m.put_payees(1);
+    RunResult r = m.run("61345<Enter><Enter>550<Enter>1<Enter><Enter>x");
+    EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
+    EXPECT_EQ(count_of(m.printer.output(), "\r\n"), 5);
+}
+
 // A printer that is not ready.
 struct BrokenPrinter : Printer {
     void begin() override {}
