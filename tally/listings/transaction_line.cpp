@@ -6,8 +6,12 @@
 namespace tw {
 
 std::string transaction_line(int position, const Transaction& r) {
+    return transaction_line_columns(position, r) + r.comment;
+}
+
+std::string transaction_line_columns(int position, const Transaction& r) {
     std::string line;
-    line.reserve(kCommentColumn - 1 + r.comment.size());
+    line.reserve(kCommentColumn - 1);
     line += FormatPicture("####  ", position);
     line += FormatPicture("#######,.##", r.amount);
     line += FormatPicture("####  ", r.first_account);
@@ -19,7 +23,6 @@ std::string transaction_line(int position, const Transaction& r) {
     line += ' ';
     line += r.cleared;
     line += "  ";
-    line += r.comment;
     return line;
 }
 

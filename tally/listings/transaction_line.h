@@ -24,6 +24,9 @@ namespace tw {
 //           54 on  comment, as stored
 std::string transaction_line(int position, const Transaction& r);
 
+// Columns 1 to 53 of the line: everything before the comment.
+std::string transaction_line_columns(int position, const Transaction& r);
+
 // The column where the comment starts in the transaction line.
 inline constexpr int kCommentColumn = 54;
 
