@@ -4,6 +4,7 @@
 
 #include "common/files/number_text.h"
 #include "tally/months/month_loader.h"
+#include "tally/output/delete_directed_files.h"
 
 namespace tw {
 
@@ -130,6 +131,9 @@ void run_selection(Tally& t, int selection) {
     switch (selection) {
         case 1:
             accounting_selection(t);
+            break;
+        case 7:
+            delete_directed_files(t);
             break;
         case 6:
             c.new_line();

@@ -15,6 +15,7 @@
 #include "tally/entry/list_windows.h"
 #include "tally/entry/transaction_entry.h"
 #include "tally/listings/listings_state.h"
+#include "tally/output/output_state.h"
 
 namespace tw {
 
@@ -61,6 +62,7 @@ struct Tally {
     bool skip_pause = false;
     bool status_line = true;
     char output_direction = ' ';  // ' ' screen, 'P' printer, 'F' ACTLIST, 'S' 123.PRN
+    OutputState output;           // the destination of the listing running
 
     // --- accounting screen ---
     CommandTable commands = accounting_commands();  // the routine of each letter

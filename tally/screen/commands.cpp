@@ -6,6 +6,7 @@
 #include "tally/screen/help_window.h"
 #include "tally/entry/list_windows.h"
 #include "tally/months/month_close.h"
+#include "tally/output/directed_output.h"
 #include "tally/months/saving.h"
 #include "tally/entry/standard_entry.h"
 #include "tally/accounts/status_data.h"
@@ -77,9 +78,10 @@ CommandTable accounting_commands() {
 
 void bind_function_keys(Tally& t) {
     FunctionKeys& keys = t.console.fkeys;
-    // F1, F2 account pages; F3 calendar; F4 function-key list; F7 output
-    // direction: bound here when they are built.
+    // F1, F2 account pages; F3 calendar; F4 function-key list: bound here
+    // when they are built.
     keys.bind(5, [&t] { exit_modes(t); });
+    keys.bind(7, [&t] { rotate_output_direction(t); });
     keys.bind(8, [&t] { toggle_status_line(t); });
     t.console.after_handler = [&t] { enable_keys_after_function_key(t); };
 }
