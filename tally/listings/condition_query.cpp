@@ -12,8 +12,8 @@ namespace tw {
 namespace {
 
 // The query result codes of the line input.
-constexpr int kBackslash = 1;
-constexpr int kEscape = 2;
+constexpr int kEndedByBackslash = 1;
+constexpr int kEndedByEscape = 2;
 
 constexpr const char* kUnset = "|";
 
@@ -90,7 +90,7 @@ std::optional<QueryConditions> ask_query_conditions(Tally& t) {
         ask_condition(t, q, k);
         const int ended_by = c.query_result;
         c.query_result = 0;
-        if (ended_by == kEscape) {
+        if (ended_by == kEndedByEscape) {
             c.query_mode = query_mode;
             // Nothing of the query is left to read: the frame comes back
             // without the pause.
@@ -99,7 +99,7 @@ std::optional<QueryConditions> ask_query_conditions(Tally& t) {
             return std::nullopt;
         }
         show_query_condition(t, q, k, false);
-        if (ended_by == kBackslash) break;
+        if (ended_by == kEndedByBackslash) break;
     }
     c.query_mode = query_mode;
     c.clear();

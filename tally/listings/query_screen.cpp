@@ -37,8 +37,7 @@ void draw_query_screen(Tally& t) {
     }
 }
 
-void show_query_condition(Tally& t, const QueryConditions& q, QueryCondition k,
-                          bool blanks_after) {
+void show_query_condition(Tally& t, const QueryConditions& q, QueryCondition k, bool blanks_after) {
     Console& c = t.console;
     const int row = query_condition_row(k);
     c.screen.blank(row, kClearColumn, kClearWidth);

@@ -20,7 +20,6 @@ int query_condition_row(QueryCondition c);
 // at column 25 and, when it is set, its value at column 44; the cursor
 // after the value (at column 44 when unset). `blanks_after`: five blanks
 // follow a value (while the question waits for its answer).
-void show_query_condition(Tally& t, const QueryConditions& q, QueryCondition c,
-                          bool blanks_after);
+void show_query_condition(Tally& t, const QueryConditions& q, QueryCondition c, bool blanks_after);
 
 }  // namespace tw
