@@ -63,7 +63,8 @@ TEST(ListingPaging, PausesAfterTwentyOneLinesExceptAfterTheLastOfT) {
         EXPECT_EQ(at_pause.back(), c.last_before_pause) << c.keys;
         const std::string pause_screen =
             m.screens[static_cast<std::size_t>(m.first_wait_showing(kPause))];
-        EXPECT_EQ(test::dump_row(pause_screen, 24), test::row_of({{25, std::string(kPause) + "? "}}))
+        EXPECT_EQ(test::dump_row(pause_screen, 24),
+                  test::row_of({{25, std::string(kPause) + "? "}}))
             << c.keys;
     }
 }
