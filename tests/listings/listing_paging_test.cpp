@@ -93,6 +93,20 @@ TEST(ListingPaging, ACommentOfTwentySevenCharactersCountsTwoLines) {
     EXPECT_EQ(m.row(6).substr(0, 4), "   3");
 }
 
+TEST(ListingPaging, ACommentWrappedOntoRowTenIsShownAgainFromColumnOne) {
+    // Transactions 1 to 6 on rows 3 to 8, the 7th on row 9: its comment's
+    // second part would fall on row 10.
+    ListingRig m(month_of(8, 7, 30));
+    m.run("T1-8<Enter>");
+    const int at = m.first_wait_showing("PRESS ANY KEY TO CONTINUE");
+    ASSERT_GE(at, 0);
+    const std::string screen = m.screens[static_cast<std::size_t>(at)];
+    EXPECT_EQ(test::dump_row(screen, 9).substr(0, 4), "   7");
+    EXPECT_EQ(test::dump_row(screen, 10), test::row_of({{1, std::string(30, 'C')}}));
+    EXPECT_EQ(test::dump_row(screen, 11).substr(0, 4), "   8");
+    EXPECT_EQ(test::dump_row(screen, 14), std::string(80, ' '));
+}
+
 TEST(ListingPaging, QAtThePauseEndsTheListing) {
     ListingRig m(month_of(30));
     m.run("T1-30<Enter>Q");
