@@ -83,8 +83,7 @@ void open_destination(Tally& t) {
     }
     o.in_progress = true;
     ++o.openings;
-    if (o.destination != OutputDestination::Screen && !o.inside_analysis)
-        show_output_indicator(t);
+    if (o.destination != OutputDestination::Screen && !o.inside_analysis) show_output_indicator(t);
 }
 
 // Step 4 of close output.
@@ -165,17 +164,25 @@ void open_output(Tally& t, const OutputOptions& options) {
     OutputState& o = t.output;
     o.paging = options.paging;
     o.inside_analysis = options.inside_analysis;
+    o.screen_only = options.screen_only;
     o.quit = false;
     o.screen_lines = 0;
     o.line.clear();
     o.last_text_column = 1;
-    if (options.screen_start_row > 0 && t.output_direction == ' ')
-        t.console.locate(options.screen_start_row, 1);
+    const bool to_screen = options.screen_only || t.output_direction == ' ';
+    if (options.screen_start_row > 0 && to_screen) t.console.locate(options.screen_start_row, 1);
+    if (options.screen_only) {
+        o.destination = OutputDestination::Screen;
+        o.in_progress = true;
+        ++o.openings;
+        return;
+    }
     open_destination(t);
 }
 
 void open_output_to_account_pages(Tally& t) {
     OutputState& o = t.output;
+    o.screen_only = false;
     o.quit = false;
     o.line.clear();
     o.destination = OutputDestination::AccountPages;
@@ -376,7 +383,7 @@ void rotate_output_direction(Tally& t) {
     OutputState& o = t.output;
     if (o.in_progress && report_file_open(t)) write_report_file(t);
     t.output_direction = next_output_selection(t.output_direction);
-    if (o.in_progress) open_destination(t);
+    if (o.in_progress && !o.screen_only) open_destination(t);
     draw_status_line(t);
     s.locate(row, col);
 }

@@ -46,6 +46,9 @@ struct OutputOptions {
     int screen_start_row = 0;
     // Inside checkbook analysis: no indicator, no screen pause.
     bool inside_analysis = false;
+    // The screen whatever the selection (the range shown by the delete
+    // command). F7 during such a listing moves the selection only.
+    bool screen_only = false;
 };
 
 // Open output, before the first line of a listing: the destination of the

@@ -26,8 +26,8 @@ void show_output_indicator(Tally& t) {
     // stays the user's.
     const int bright = (t.params.foreground % 16) | 8;
     const std::uint8_t attr = make_attribute(bright + 16, t.params.background);
-    t.console.screen.put_text(kIndicatorRow, kIndicatorColumn,
-                              output_indicator(t.output_direction), attr);
+    t.console.screen.put_text(kIndicatorRow, kIndicatorColumn, output_indicator(t.output_direction),
+                              attr);
     t.output.indicator_shown = true;
     t.output.indicator_start = clock_ticks(t.machine.clock);
 }

@@ -33,6 +33,7 @@ struct OutputState {
     bool in_progress = false;  // an output is open
     ScreenPaging paging = ScreenPaging::Listing;
     bool inside_analysis = false;  // no indicator, no pause
+    bool screen_only = false;      // the screen whatever the selection
 
     // The printer: page number, lines printed on the page, and the bytes of
     // the print job being built (sent as one job).
