@@ -12,6 +12,7 @@
 #include "tally/screen/status_line.h"
 #include "tally/tally.h"
 #include "tally/entry/transaction_entry.h"
+#include "tally/entry/transaction_edit.h"
 
 namespace tw {
 
@@ -50,7 +51,7 @@ CommandTable accounting_commands() {
     slot('B') = enter_standard_transactions;  // BUDGET (transaction entry)
     slot('C') = nullptr;                      // CHANGE DATE (account commands)
     slot('D') = nullptr;                      // DELETE A TRANSACTION (edit and delete)
-    slot('E') = nullptr;                      // EDIT A TRANSACTION (edit and delete)
+    slot('E') = [](Tally& t) { edit_transaction(t); };  // EDIT A TRANSACTION
     slot('F') = nullptr;                      // FIND ALL TRANSACTIONS FOR AN ACT (displays)
     slot('G') = nullptr;                      // GET ALL TRANSACTIONS FOR AN AMOUNT (displays)
     slot('H') = nullptr;                      // HELP, THIS INFORMATION (help lists)
