@@ -71,7 +71,8 @@ void increase_limit_pause(Tally& t) {
 void offer_save(Tally& t) {
     // A closed month's edited transactions and a changed payee list are
     // offered as well: the save writes them, and they would be lost.
-    const bool unsaved = t.changed || t.closed_period_changed || t.list_changed;
+    const bool unsaved =
+        t.changed || t.closed_period_changed || t.list_changed || t.search_codes_changed;
     if (t.selection != 1 || !unsaved) return;
     Console& c = t.console;
     // No function key while the program ends: F5 would offer to leave.

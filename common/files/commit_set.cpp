@@ -132,6 +132,11 @@ void CommitSet::commit() {
             throw ProgramFailure(FailureKind::WriteProtected, f.where,
                                  "cannot write " + f.target + ": the file is read-only");
     }
+    // One file is replaced whole by its own rename: no record is needed.
+    if (files_.size() == 1) {
+        fs_.write(files_.front().target, files_.front().bytes, files_.front().where);
+        return;
+    }
 
     std::vector<Rename> renames;
     auto give_up = [&] {

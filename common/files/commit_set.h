@@ -28,7 +28,8 @@ std::string commit_temp_name(std::string_view target);
 // removes the temporary files: the old files stand. A failure after it
 // leaves the record, and the next start (or the next commit) finishes the
 // renames: the new files stand. Every failure throws ProgramFailure with the
-// Where of the file concerned.
+// Where of the file concerned. A set of one file is written as any single
+// file is (its temporary file renamed over it), without a record.
 class CommitSet {
   public:
     struct File {

@@ -18,6 +18,9 @@ inline constexpr std::uintmax_t kLargestDataLine = 512;
 inline constexpr std::uintmax_t kLargestListFile = (1 + 32767) * kLargestDataLine;
 inline constexpr std::uintmax_t kLargestAccountFile = (75 + 1) * kLargestDataLine;
 inline constexpr std::uintmax_t kLargestControlFile = (1 + 40) * kLargestDataLine;
+// A check layout: its header, 110 print lines, 13 features and 50 codes
+// come to fewer than 200 lines.
+inline constexpr std::uintmax_t kLargestCheckLayoutFile = 200 * kLargestDataLine;
 
 // The whole file, or nothing when it does not exist; a file larger than
 // `largest` is damage, refused before it is read (ProgramFailure(Other),

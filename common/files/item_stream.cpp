@@ -36,11 +36,12 @@ bool ItemReader::at_end() const {
 
 void ItemReader::require_end() const {
     int line = line_;
-    for (std::size_t i = pos_; i < end_; ++i) {
+    // Past the end-of-file byte too: records hidden behind it would be lost.
+    for (std::size_t i = pos_; i < bytes_.size(); ++i) {
         const char c = bytes_[i];
         if (c == '\n') {
             ++line;
-        } else if (c != ' ' && c != '\r' && c != '\t') {
+        } else if (c != ' ' && c != '\r' && c != '\t' && c != '\x1a') {
             throw ProgramFailure(FailureKind::Other, where_,
                                  "while reading file " + file_ + ", line " + std::to_string(line) +
                                      ": more data than the count of records says");

@@ -6,6 +6,10 @@
 #include "common/files/item_stream.h"
 #include "common/files/month_files.h"
 #include "common/files/over_limit.h"
+#include "common/files/payee_list.h"
+#include "common/files/search_code_list.h"
+#include "tally/accounts/account_pages.h"
+#include "tally/months/closed_banner.h"
 
 namespace tw {
 
@@ -47,6 +51,16 @@ std::string time_text(int seconds) {
     return buf;
 }
 
+// True when the file holds exactly these bytes.
+bool same_as_on_disk(FileSystem& fs, const std::string& name, const std::string& bytes) {
+    try {
+        const std::optional<std::string> on_disk = fs.read(name);
+        return on_disk && *on_disk == bytes;
+    } catch (const ProgramFailure&) {
+        return false;
+    }
+}
+
 std::string trimmed(std::string s) {
     while (!s.empty() && s.front() == ' ') s.erase(0, 1);
     return s;
@@ -57,13 +71,18 @@ std::string trimmed(std::string s) {
 std::string recovery_bytes(const KeptWork& w) {
     ItemWriter head;
     head.text(kTitle).number(w.day).number(w.seconds).end_line();
-    head.number(w.changed).number(w.closed_period_changed).number(w.list_changed).end_line();
+    head.number(w.changed)
+        .number(w.closed_period_changed)
+        .number(w.list_changed)
+        .number(w.search_codes_changed)
+        .end_line();
     for (int n = 1; n <= 15; ++n) head.number(w.check_numbers[static_cast<std::size_t>(n)]);
     head.end_line();
     std::string out = head.take();
     put_block(out, "A", w.account_bytes);
     put_block(out, "T", w.transaction_bytes);
     put_block(out, "P", w.payee_bytes);
+    put_block(out, "S", w.search_code_bytes);
     out += std::string("\"") + kEnd + "\"\r\n";
     return out;
 }
@@ -84,11 +103,12 @@ std::optional<KeptWork> parse_recovery(std::string_view bytes) {
         w.changed = flags.whole_number() != 0;
         w.closed_period_changed = flags.whole_number() != 0;
         w.list_changed = flags.whole_number() != 0;
+        w.search_codes_changed = flags.whole_number() != 0;
         ItemReader slots(lines[2], "recovery", Where::ReadRecovery);
         for (int n = 1; n <= 15; ++n)
             w.check_numbers[static_cast<std::size_t>(n)] = slots.integer16();
         if (!take_block(in, "A", w.account_bytes) || !take_block(in, "T", w.transaction_bytes) ||
-            !take_block(in, "P", w.payee_bytes))
+            !take_block(in, "P", w.payee_bytes) || !take_block(in, "S", w.search_code_bytes))
             return std::nullopt;
         if (in != std::string("\"") + kEnd + "\"\r\n") return std::nullopt;
     } catch (const ProgramFailure&) {
@@ -103,18 +123,39 @@ std::string recovery_file_name(const Tally& t) {
 }
 
 bool write_recovery(Tally& t) {
-    const bool unsaved = t.changed || t.closed_period_changed || t.list_changed;
-    if (t.selection != 1 || !t.files_loaded || !unsaved) return false;
+    FileSystem& fs = t.machine.files;
     KeptWork w;
+    if (t.selection == 1 && t.files_loaded && (t.changed || t.closed_period_changed)) {
+        w.account_bytes = account_file_bytes(t.accounts);
+        w.transaction_bytes = transaction_file_bytes(t.transactions);
+        // A closed month writes only its transaction file.
+        const bool saved =
+            same_as_on_disk(fs, t.transaction_file_name, w.transaction_bytes) &&
+            (month_closed(t) || (same_as_on_disk(fs, t.account_file_name, w.account_bytes) &&
+                                 same_as_on_disk(fs, kControlFile, control_bytes(t.params))));
+        if (saved) {
+            w.account_bytes.clear();
+            w.transaction_bytes.clear();
+        } else {
+            w.changed = t.changed;
+            w.closed_period_changed = t.closed_period_changed;
+            for (int n = 1; n <= 15; ++n)
+                w.check_numbers[static_cast<std::size_t>(n)] = t.params.slot(n);
+        }
+    }
+    if (t.list_changed) {
+        w.payee_bytes = payee_file_bytes(t.payees);
+        w.list_changed = !same_as_on_disk(fs, kPayeesFile, w.payee_bytes);
+        if (!w.list_changed) w.payee_bytes.clear();
+    }
+    if (t.search_codes_changed) {
+        w.search_code_bytes = search_code_file_bytes(t.search_codes);
+        w.search_codes_changed = !same_as_on_disk(fs, kSearchCodesFile, w.search_code_bytes);
+        if (!w.search_codes_changed) w.search_code_bytes.clear();
+    }
+    if (!w.month_kept() && !w.list_changed && !w.search_codes_changed) return false;
     w.day = t.today;
     w.seconds = static_cast<int>(t.machine.clock.seconds_since_midnight());
-    w.changed = t.changed;
-    w.closed_period_changed = t.closed_period_changed;
-    w.list_changed = t.list_changed;
-    for (int n = 1; n <= 15; ++n) w.check_numbers[static_cast<std::size_t>(n)] = t.params.slot(n);
-    w.account_bytes = account_file_bytes(t.accounts);
-    w.transaction_bytes = transaction_file_bytes(t.transactions);
-    if (t.list_changed) w.payee_bytes = payee_file_bytes(t.payees);
     try {
         t.machine.files.write(recovery_file_name(t), recovery_bytes(w), Where::WriteRecovery);
     } catch (const ProgramFailure&) {
@@ -146,17 +187,27 @@ void offer_recovery(Tally& t) {
         if (a.empty() || a == "Y" || a == "y") break;
     }
     c.new_line();
-    t.accounts = read_accounts(kept->account_bytes, name);
-    auto kept_transactions =
-        read_transactions(kept->transaction_bytes, name, t.transactions.capacity());
-    t.transactions = std::move(kept_transactions.table);
-    if (kept_transactions.cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
-    if (kept->list_changed) t.payees = read_payees(kept->payee_bytes, t.payees.capacity()).table;
-    for (int n = 1; n <= 15; ++n)
-        t.params.slot(n) = kept->check_numbers[static_cast<std::size_t>(n)];
-    t.changed = kept->changed;
-    t.closed_period_changed = kept->closed_period_changed;
-    t.list_changed = kept->list_changed;
+    if (kept->month_kept()) {
+        t.accounts = read_accounts(kept->account_bytes, name);
+        build_account_pages(t);  // the totals and the F1 and F2 pages too
+        auto kept_transactions =
+            read_transactions(kept->transaction_bytes, name, t.transactions.capacity());
+        t.transactions = std::move(kept_transactions.table);
+        if (kept_transactions.cut)
+            over_limit_warning(t, kTransactionWord, t.transactions.capacity());
+        for (int n = 1; n <= 15; ++n)
+            t.params.slot(n) = kept->check_numbers[static_cast<std::size_t>(n)];
+        t.changed = kept->changed;
+        t.closed_period_changed = kept->closed_period_changed;
+    }
+    if (kept->list_changed) {
+        t.payees = read_payees(kept->payee_bytes, t.payees.capacity()).table;
+        t.list_changed = true;
+    }
+    if (kept->search_codes_changed) {
+        t.search_codes = read_search_codes(kept->search_code_bytes, t.search_codes.capacity()).table;
+        t.search_codes_changed = true;
+    }
     t.recovery_to_forget = name;
 }
 

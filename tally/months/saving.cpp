@@ -2,6 +2,7 @@
 
 #include "common/files/account.h"
 #include "common/files/payee_list.h"
+#include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
 #include "tally/months/closed_banner.h"
 #include "tally/months/recovery.h"
@@ -51,9 +52,15 @@ void save_month(Tally& t) {
     CommitSet set(t.machine.files);
     if (t.closed_period_changed) add_transaction_file(t, set);
     if (t.list_changed) set.add(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
+    // Search codes wait here only when they were taken back from a
+    // recovery file.
+    if (t.search_codes_changed)
+        set.add(kSearchCodesFile, search_code_file_bytes(t.search_codes),
+                Where::WriteSearchCodes);
     if (t.changed && !month_closed(t)) add_month_files(t, set);
     set.commit();
     t.list_changed = false;
+    t.search_codes_changed = false;
     if (!set.empty()) forget_recovery(t);
     t.console.new_line();
 }

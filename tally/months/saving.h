@@ -6,7 +6,8 @@ namespace tw {
 
 // Writes the month in memory back to its files (U, Q, X, the leave-to-system
 // exit and the fatal path's offer), in this order: the transaction file when
-// a closed month's transactions were edited; PAYEES when the list changed;
+// a closed month's transactions were edited; PAYEES when the list changed
+// (SRHCODES too when search codes were taken back from a recovery file);
 // then, when the changed flag is set and the month is open, CONTROL, the
 // account file and the transaction file. Ends on a new line. The files go
 // out in one commit (commit_set.h): on disk they are all new or all old;

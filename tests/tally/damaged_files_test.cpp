@@ -46,12 +46,33 @@ TEST(DamagedFiles, ACountBelowTheRecordsIsReportedWithFileAndLine) {
 
 TEST(DamagedFiles, LineEndsBlanksAndEndOfFileBytesAfterTheRecordsLoad) {
     for (const std::string& tail : {std::string("\x1a"), std::string("\r\n\r\n   \r\n\x1a"),
-                                    std::string("\n\n\x1a\x1a"), std::string("\x1a junk after")}) {
+                                    std::string("\n\n\x1a\x1a"), std::string("\x1a\r\n \x1a")}) {
         Month m("2\r\n" + kTwoRecords + tail);
         m.choose_the_month();
         const std::string screen = m.terminal.dump();
         EXPECT_NE(screen.find("ENTER COMMAND"), std::string::npos) << screen;
         EXPECT_EQ(screen.find("ERROR"), std::string::npos) << screen;
+    }
+}
+
+TEST(DamagedFiles, RecordsBehindAnEndOfFileByteAreReported) {
+    // Junk, or a record the count leaves out, after the end-of-file byte
+    // would be lost by the next save.
+    struct Case {
+        std::string tail;
+        int line;
+    };
+    for (const Case& k :
+         {Case{"\x1a junk after", 4},
+          Case{"\x1a\r\n82.13,61,13,4275,\"ELECTRIC BILL\",5,1040,\"x\"\r\n", 5}}) {
+        Month m("2\r\n" + kTwoRecords + k.tail);
+        m.choose_the_month();
+        const std::string screen = m.terminal.dump();
+        EXPECT_NE(screen.find("while reading file T09.88, line " + std::to_string(k.line) +
+                              ": more data than the count"),
+                  std::string::npos)
+            << screen;
+        EXPECT_NE(screen.find("PROGRAM TERMINATING"), std::string::npos);
     }
 }
 
