@@ -205,7 +205,8 @@ void offer_recovery(Tally& t) {
         t.list_changed = true;
     }
     if (kept->search_codes_changed) {
-        t.search_codes = read_search_codes(kept->search_code_bytes, t.search_codes.capacity()).table;
+        t.search_codes =
+            read_search_codes(kept->search_code_bytes, t.search_codes.capacity()).table;
         t.search_codes_changed = true;
     }
     t.recovery_to_forget = name;

@@ -44,8 +44,8 @@ struct KeptWork {
     // otherwise.
     bool changed = false;
     bool closed_period_changed = false;
-    bool list_changed = false;          // the payees are kept
-    bool search_codes_changed = false;  // the search codes are kept
+    bool list_changed = false;                     // the payees are kept
+    bool search_codes_changed = false;             // the search codes are kept
     std::array<std::int16_t, 16> check_numbers{};  // slots 1 to 15 (index 0 unused)
     std::string account_bytes;
     std::string transaction_bytes;

@@ -55,8 +55,7 @@ void save_month(Tally& t) {
     // Search codes wait here only when they were taken back from a
     // recovery file.
     if (t.search_codes_changed)
-        set.add(kSearchCodesFile, search_code_file_bytes(t.search_codes),
-                Where::WriteSearchCodes);
+        set.add(kSearchCodesFile, search_code_file_bytes(t.search_codes), Where::WriteSearchCodes);
     if (t.changed && !month_closed(t)) add_month_files(t, set);
     set.commit();
     t.list_changed = false;

@@ -62,9 +62,8 @@ TEST(DamagedFiles, RecordsBehindAnEndOfFileByteAreReported) {
         std::string tail;
         int line;
     };
-    for (const Case& k :
-         {Case{"\x1a junk after", 4},
-          Case{"\x1a\r\n82.13,61,13,4275,\"ELECTRIC BILL\",5,1040,\"x\"\r\n", 5}}) {
+    for (const Case& k : {Case{"\x1a junk after", 4},
+                          Case{"\x1a\r\n82.13,61,13,4275,\"ELECTRIC BILL\",5,1040,\"x\"\r\n", 5}}) {
         Month m("2\r\n" + kTwoRecords + k.tail);
         m.choose_the_month();
         const std::string screen = m.terminal.dump();

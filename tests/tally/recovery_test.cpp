@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/files/transaction.h"
 #include "support/accounting_rig.h"
@@ -36,6 +37,15 @@ struct Month : test::HeadlessMachine {
         } else {
             for (const auto& [name, bytes] : files) this->files.put(name, bytes);
         }
+        terminal.on_key_wait = [this](const HeadlessTerminal& h) { screens.push_back(h.dump()); };
+    }
+    // The screens shown at key waits.
+    std::vector<std::string> screens;
+    bool ever_shown(const std::string& text) const {
+        for (const std::string& s : screens) {
+            if (s.find(text) != std::string::npos) return true;
+        }
+        return false;
     }
     // Runs the keys; the terminal hangs up (or the signal ends TALLY) at
     // the first wait after the last of them when `signal` is given.
@@ -101,14 +111,64 @@ TEST(Recovery, NoLeavesTheOldFilesAndRemovesTheRecovery) {
     EXPECT_EQ(m.files.get("CONTROL"), before.at("CONTROL"));
 }
 
+TEST(Recovery, AListChangedInItsEditorIsKeptAndSavedWithTheMonth) {
+    // A payee or a search code added, and the terminal hangs up before the
+    // editor is left; Y at the next selection 1 takes it back, Q writes it.
+    struct Case {
+        const char* list;
+        const char* keys;
+        const char* file;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"payees", " 22ACME<Enter>RENT<Enter>", "PAYEES", " 1 \r\n\"ACME\",\"RENT\"\r\n"},
+        {"search codes", " 825<Enter>FIVE<Enter>", "SRHCODES", " 1 \r\n\"     5\",\"FIVE\"\r\n"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.list);
+        Month hung_up;
+        const Files before = hung_up.files.contents();
+        EXPECT_EQ(hung_up.run(k.keys, 1).exit_code, 129);
+        ASSERT_TRUE(hung_up.files.has("R09.88"));
+        for (const auto& [name, bytes] : before) EXPECT_EQ(hung_up.files.get(name), bytes) << name;
+
+        Month m(hung_up.files.contents());
+        m.run(" 1<Enter>YQ");
+        EXPECT_TRUE(m.ever_shown(kQuestion));
+        EXPECT_EQ(m.files.get(k.file), k.saved);
+        EXPECT_FALSE(m.files.has("R09.88"));
+        // The month itself had no change and stays as it was.
+        EXPECT_EQ(m.files.get("A09.88"), before.at("A09.88"));
+        EXPECT_EQ(m.files.get("T09.88"), before.at("T09.88"));
+    }
+}
+
+TEST(Recovery, TheRestoredMonthHasItsTotalsAndAccountPages) {
+    // F2's page after the entry typed, and after it was taken back.
+    Month typed;
+    typed.run(std::string(" 1<Enter>") + kEntry + "<F2>");
+    Month restored(hung_up_with_an_entry());
+    restored.run(" 1<Enter>Y<F2>");
+    for (int row : {2, 13, 21}) EXPECT_EQ(restored.terminal.row(row), typed.terminal.row(row));
+}
+
 TEST(Recovery, NothingUnsavedWritesNothing) {
-    // At the menu, in the month without a change, and after a save.
+    // At the menu, in the month without a change, after a save, after a
+    // month close (saved, though the changed flag stays set), and with a
+    // payee added and written on leaving its editor.
+    const std::string in_month = " 1<Enter>";
     for (const std::string& k :
-         {std::string(" "), std::string(" 1<Enter>"), std::string(" 1<Enter>") + kEntry + "U"}) {
+         {std::string(" "), in_month, in_month + kEntry + "U", in_month + kEntry + "MYx",
+          std::string(" 22ACME<Enter>RENT<Enter><Enter><Enter>")}) {
         Month m;
+        const Files before = m.files.contents();
         const RunResult r = m.run(k, 1);
         EXPECT_EQ(r.exit_code, 129) << k;
-        EXPECT_FALSE(m.files.has("R09.88")) << k;
+        // No file besides the month's own (October's after the close).
+        for (const auto& [name, bytes] : m.files.contents()) {
+            const bool month_file = name == "A10.88" || name == "T10.88";
+            EXPECT_TRUE(before.count(name) || month_file) << k << ": " << name;
+        }
     }
 }
 
@@ -133,6 +193,8 @@ TEST(Recovery, BytesReadBackAsWritten) {
     w.account_bytes = test::september_1988_account_bytes();
     w.transaction_bytes = test::september_1988_transaction_bytes();
     w.payee_bytes = " 1 \r\n\"A\",\"B\"\r\n";
+    w.search_codes_changed = true;
+    w.search_code_bytes = " 1 \r\n\"     5\",\"FIVE\"\r\n";
     const auto back = parse_recovery(recovery_bytes(w));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->day, 4277);
@@ -144,6 +206,8 @@ TEST(Recovery, BytesReadBackAsWritten) {
     EXPECT_EQ(back->account_bytes, w.account_bytes);
     EXPECT_EQ(back->transaction_bytes, w.transaction_bytes);
     EXPECT_EQ(back->payee_bytes, w.payee_bytes);
+    EXPECT_TRUE(back->search_codes_changed);
+    EXPECT_EQ(back->search_code_bytes, w.search_code_bytes);
 }
 
 }  // namespace
