@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/dates/day_number.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/item_stream.h"
 #include "common/files/month_files.h"
 #include "common/files/over_limit.h"
@@ -167,6 +168,10 @@ bool write_recovery(Tally& t) {
 void offer_recovery(Tally& t) {
     FileSystem& fs = t.machine.files;
     const std::string name = recovery_file_name(t);
+    // Larger than the month and both lists at their largest: not ours.
+    constexpr std::uintmax_t kLargest =
+        kLargestControlFile + kLargestAccountFile + 3 * kLargestListFile;
+    if (const auto size = fs.size(name); size && *size > kLargest) return;
     std::optional<std::string> bytes = fs.read(name);
     if (!bytes) return;
     std::optional<KeptWork> kept = parse_recovery(*bytes);

@@ -156,6 +156,7 @@ TEST(SaveCommit, StartUpFinishesARecordedSaveAndRemovesOurStrayFilesOnly) {
                 "\"COMMIT\",3\r\n\"CONTROL.$$$\",\"CONTROL\"\r\n\"A09.88.$$$\",\"A09.88\"\r\n"
                 "\"T09.88.$$$\",\"T09.88\"\r\n\"END\"\r\n");
     m.files.put(".PAYEES.tmp.a1B2c3", "half a list");
+    m.files.put(".ACTLIST.tmp.q1W2e3", "a report cut short");
     m.files.put("PAYEES", "0\r\n");
     m.files.put("SRHCODES", "0\r\n");
     m.files.put("NOTES.$$$", "the user's own");
@@ -166,6 +167,7 @@ TEST(SaveCommit, StartUpFinishesARecordedSaveAndRemovesOurStrayFilesOnly) {
     EXPECT_FALSE(m.files.has("T09.88.$$$"));
     EXPECT_FALSE(m.files.has(kCommitRecordFile));
     EXPECT_FALSE(m.files.has(".PAYEES.tmp.a1B2c3"));
+    EXPECT_FALSE(m.files.has(".ACTLIST.tmp.q1W2e3"));
     EXPECT_TRUE(m.files.has("NOTES.$$$"));
     EXPECT_TRUE(m.files.has(".profile.tmp.abcdef"));
     // The month loads: its files are one save.
