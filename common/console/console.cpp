@@ -119,6 +119,26 @@ void Console::show_input_cursor() {
 }
 
 void Console::line_input() {
+    const int requested_length = max_length;
+    for (;;) {
+        if (!read_answer()) return;  // the query took over
+        if (!companion_keyboard || !version_answer || !version_answer(*this)) break;
+        max_length = requested_length;
+    }
+    if (!companion_keyboard && answer == "~") {
+        service.clear_window(0, 1, 1, 9);
+        locate(2, 1);
+        print_line(credit_line);
+        tab(35);
+        print("VERSION " + version_text);
+        answer.clear();
+    }
+    max_length = 0;
+    if (no_newline_mode != 99 || companion_keyboard) new_line();
+    screen.set_cursor_shape(CursorShape::Hidden);
+}
+
+bool Console::read_answer() {
     print("? ");
     answer.clear();
     if (max_length == 0 || auto_end_setting == 1) max_length = kNoLimit;
@@ -133,6 +153,8 @@ void Console::line_input() {
             int f = function_key_number(k);
             if (f != 0) {
                 fkeys.press(f);
+            } else if (companion_keyboard) {
+                // Every other extended key is ignored.
             } else if (k.code == scan::AltU) {
                 for (char& c : answer) {
                     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -171,11 +193,11 @@ void Console::line_input() {
             continue;
         }
         if (c == '"') c = '\'';
-        if (query_mode && (c == kEscape || c == '\\')) {
+        if (query_mode && !companion_keyboard && (c == kEscape || c == '\\')) {
             // The query takes over at once: the cursor stays as it is, no
             // line end, and the maximum length is left to the caller.
             query_result = c == kEscape ? 2 : 1;
-            return;
+            return false;
         }
         if (c <= 31) {
             show_cursor = false;
@@ -186,17 +208,7 @@ void Console::line_input() {
         answer += ch;
         if (static_cast<int>(answer.size()) >= max_length) done = true;
     }
-    if (answer == "~") {
-        service.clear_window(0, 1, 1, 9);
-        locate(2, 1);
-        print_line(credit_line);
-        tab(35);
-        print("VERSION " + version_text);
-        answer.clear();
-    }
-    max_length = 0;
-    if (no_newline_mode != 99) new_line();
-    screen.set_cursor_shape(CursorShape::Hidden);
+    return true;
 }
 
 void Console::integer_input() {

@@ -56,6 +56,16 @@ class Console {
     // The version lines shown for the answer "~": credit line and version.
     std::string credit_line = "TALLYWISE household accounts";
     std::string version_text = "2.200";
+    // The keyboard of the companion programs (TLY_EDIT, TLY_INIT): extended
+    // keys other than the function keys are ignored, there is no query mode
+    // and no list-window paging, every input ends with a line end, and the
+    // program's own version answer takes the place of "~".
+    bool companion_keyboard = false;
+    // With the companion keyboard: called with the answer when an input
+    // ends; it shows the version line when the answer is the program's
+    // version answer, and returns true when the input is to start again
+    // from its "? ".
+    std::function<bool(Console&)> version_answer;
     // The message column (10) and the colours one-line messages use.
     int message_column = 10;
 
@@ -140,6 +150,9 @@ class Console {
     void closing_screen_tail();
 
   private:
+    // Steps of the line input up to the key that ends the answer; false
+    // when the query mode took over.
+    bool read_answer();
     int effective_max_ = 0;  // the limit in force during an input
 };
 

@@ -15,12 +15,16 @@ class Clock {
     virtual CalendarDate today() = 0;
     // Seconds since midnight (the blinking indicator and pauses poll this).
     virtual double seconds_since_midnight() = 0;
+    // Called by a loop that polls the clock, between two readings: the
+    // system clock lets a moment pass without keeping the processor busy.
+    virtual void idle() {}
 };
 
 class SystemClock : public Clock {
   public:
     CalendarDate today() override;
     double seconds_since_midnight() override;
+    void idle() override;
 };
 
 // A clock for tests: a fixed date; time moves only when a test moves it.
@@ -31,10 +35,18 @@ class FixedClock : public Clock {
     double seconds_since_midnight() override { return seconds_; }
     void set_date(CalendarDate d) { date_ = d; }
     void advance(double seconds) { seconds_ += seconds; }
+    // A polling loop moves the time on by this step at each idle.
+    void idle() override {
+        seconds_ += idle_step;
+        ++idles_;
+    }
+    double idle_step = 0.25;
+    int idles() const { return idles_; }
 
   private:
     CalendarDate date_;
     double seconds_ = 36000;
+    int idles_ = 0;
 };
 
 }  // namespace tw
