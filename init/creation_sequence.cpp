@@ -78,10 +78,10 @@ void create_control(Initializer& in) {
     Console& c = in.console;
     ProgramParameters& p = in.params;
     if (in.file_exists && !delete_existing(in, kControlFile)) return;
-    for (const char* line : {"     THE CONTROL FILE CONTAINS THE NAMES OF THE CURRENT",
-                             "ACCOUNT AND TRANSACTION FILES, THE SCREEN COLOR CODES AND",
-                             "THE LAST CHECK NUMBER FOR EACH CHECKING ACCOUNT, AND",
-                             "OTHER PROGRAM PARAMETERS."}) {
+    for (const char* line :
+         {"     THE CONTROL FILE CONTAINS THE NAMES OF THE CURRENT",
+          "ACCOUNT AND TRANSACTION FILES, THE SCREEN COLOR CODES AND",
+          "THE LAST CHECK NUMBER FOR EACH CHECKING ACCOUNT, AND", "OTHER PROGRAM PARAMETERS."}) {
         c.new_line();
         c.tab(10);
         c.print_line(line);
@@ -186,9 +186,9 @@ AccountTable new_account_table() {
         int account;
         const char* name;
     } kNames[] = {
-        {1, "CASH"},      {2, "MEDICAL"}, {3, "CAR"},         {4, "SAVINGS"},
-        {5, "INSURANCE"}, {6, "HOUSE"},   {7, "CREDIT CARD"}, {8, " "},
-        {9, " "},         {10, "UTILITIES"}, {61, "CHECKING"}, {62, "SAVING ACT"},
+        {1, "CASH"},      {2, "MEDICAL"},    {3, "CAR"},         {4, "SAVINGS"},
+        {5, "INSURANCE"}, {6, "HOUSE"},      {7, "CREDIT CARD"}, {8, " "},
+        {9, " "},         {10, "UTILITIES"}, {61, "CHECKING"},   {62, "SAVING ACT"},
     };
     for (const auto& n : kNames) table.at(n.account).name = n.name;
     table.closed = false;

@@ -30,14 +30,17 @@ TEST(InitFirstRun, TitleQuestionsHelpScreensThenTheCreationSequence) {
     EXPECT_EQ(dump_row(seen[1], 11), blanks(15) + "Are you using a Hercules monitor board  [N]?");
     EXPECT_EQ(dump_row(seen[2], 11), blanks(22) + "ARE YOU USING A COLOR MONITOR  [Y]?");
     // The help screens, each with its key.
-    EXPECT_EQ(dump_row(seen[3], 2), blanks(12) + "     This program will create eight files necessary for");
+    EXPECT_EQ(dump_row(seen[3], 2),
+              blanks(12) + "     This program will create eight files necessary for");
     EXPECT_EQ(dump_row(seen[3], 4), "");
     EXPECT_EQ(dump_row(seen[3], 20), blanks(12) + "is named 'PAYEES'.");
     EXPECT_EQ(dump_row(seen[3], 22), blanks(39) + "PRESS ANY KEY TO CONTINUE");
-    EXPECT_EQ(dump_row(seen[4], 2), blanks(12) + "4.  A file to contain search codes and their nomenclature.");
+    EXPECT_EQ(dump_row(seen[4], 2),
+              blanks(12) + "4.  A file to contain search codes and their nomenclature.");
     EXPECT_EQ(dump_row(seen[4], 7),
               blanks(12) + "These files are named 'TRANSCKS', 'TRANSDIS' AND 'TRANSOTR'.");
-    EXPECT_EQ(dump_row(seen[4], 21), blanks(12) + "executing this program by pressing function keys 1 or 2.");
+    EXPECT_EQ(dump_row(seen[4], 21),
+              blanks(12) + "executing this program by pressing function keys 1 or 2.");
     EXPECT_EQ(dump_row(seen[4], 23), blanks(39) + "PRESS ANY KEY TO CONTINUE");
 
     // The sequence starts with CONTROL, without asking whether to delete it.
@@ -58,7 +61,8 @@ TEST(InitFirstRun, EnterAtEveryDefaultCreatesTheEightFilesThenF5StartsTally) {
     const double before = m.clock.seconds_since_midnight();
     // The start month, the year and the path by Enter; at the key that
     // ends the sequence, F5 and Enter to its question.
-    RunResult r = m.run(std::string(test::kFirstRunToSequence) + "<Enter><Enter><Enter><F5><Enter>");
+    RunResult r =
+        m.run(std::string(test::kFirstRunToSequence) + "<Enter><Enter><Enter><F5><Enter>");
     EXPECT_EQ(r.end, RunResult::End::StartedCompanion);
     EXPECT_EQ(r.companion, "TALLY.EXE");
     const int done = m.first_wait_showing(blanks(44) + "PRESS ANY KEY TO CONTINUE");
@@ -77,7 +81,8 @@ TEST(InitFirstRun, EnterAtEveryDefaultCreatesTheEightFilesThenF5StartsTally) {
     EXPECT_EQ(m.files.get("CONTROL"), test::first_run_control("A09.88", "T09.88"));
     EXPECT_EQ(m.files.get("A09.88"), test::new_account_file());
     EXPECT_EQ(m.files.get("T09.88"), "0\r\n");
-    for (std::string_view list : test::kListNames) EXPECT_EQ(m.files.get(std::string(list)), "0\r\n");
+    for (std::string_view list : test::kListNames)
+        EXPECT_EQ(m.files.get(std::string(list)), "0\r\n");
     EXPECT_EQ(m.files.names().size(), 8u);
     EXPECT_EQ(m.files.total_writes(), 8);
 

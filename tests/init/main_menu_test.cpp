@@ -46,8 +46,10 @@ TEST(InitMainMenu, LaterRunShowsTitleHelpScreensAndTheMenu) {
     RunResult r = m.menu("");
     EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
     ASSERT_EQ(m.screens.size(), 4u);
-    EXPECT_EQ(dump_row(m.screens[1], 2), spaces(12) + "     This program will create eight files necessary for");
-    EXPECT_EQ(dump_row(m.screens[2], 2), spaces(12) + "4.  A file to contain search codes and their nomenclature.");
+    EXPECT_EQ(dump_row(m.screens[1], 2),
+              spaces(12) + "     This program will create eight files necessary for");
+    EXPECT_EQ(dump_row(m.screens[2], 2),
+              spaces(12) + "4.  A file to contain search codes and their nomenclature.");
     EXPECT_EQ(m.row(10), spaces(24) + "1 - RECREATE SELECTED FILES");
     EXPECT_EQ(m.row(11), spaces(24) + "2 - CHANGE PROGRAM PARAMETERS");
     EXPECT_EQ(m.row(12), spaces(24) + "3 - RUN TALLYWISE");
@@ -108,9 +110,12 @@ TEST(InitMainMenu, RunTallywiseStartsTallyOrSaysItIsMissing) {
     const int message = missing.first_wait_showing("Press Any Key");
     ASSERT_GE(message, 0);
     const std::string& s = missing.screens[message];
-    EXPECT_EQ(dump_row(s, 17), spaces(9) + "I TRIED TO RUN 'TALLY.EXE' BUT IT IS NOT ON THIS DISK.");
-    EXPECT_EQ(dump_row(s, 19), spaces(9) + "ALL FILES MUST BE ON THE SAME DISK DRIVE.  COPY 'TALLY.EXE'");
-    EXPECT_EQ(dump_row(s, 21), spaces(9) + "AND 'TLY_EDIT.EXE' TO THIS DISK.  THEN START THE SYSTEM");
+    EXPECT_EQ(dump_row(s, 17),
+              spaces(9) + "I TRIED TO RUN 'TALLY.EXE' BUT IT IS NOT ON THIS DISK.");
+    EXPECT_EQ(dump_row(s, 19),
+              spaces(9) + "ALL FILES MUST BE ON THE SAME DISK DRIVE.  COPY 'TALLY.EXE'");
+    EXPECT_EQ(dump_row(s, 21),
+              spaces(9) + "AND 'TLY_EDIT.EXE' TO THIS DISK.  THEN START THE SYSTEM");
     EXPECT_EQ(dump_row(s, 23), spaces(9) + "BY ENTERING:     TALLY                  Press Any Key");
     // The menu again, with 4 as its default: Enter quits.
     EXPECT_EQ(missing.row(15), spaces(28) + "SELECT  [4]?");
@@ -126,8 +131,10 @@ TEST(InitMainMenu, KeepingControlOffersTheMonthlyPairUnderItsNames) {
     // CONTROL: N. A09.88: Y. PAYEES and SRHCODES: Enter (no).
     RunResult r = m.menu("1NY<Enter><Enter>");
     EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
-    EXPECT_EQ(m.row(3), spaces(9) + "FILE CONTROL ALREADY EXISTS.   DO YOU WANT IT DELETED  [N]? N");
-    EXPECT_EQ(m.row(5), spaces(9) + "FILE A09.88 ALREADY EXISTS.    DO YOU WANT IT DELETED  [N]? Y");
+    EXPECT_EQ(m.row(3),
+              spaces(9) + "FILE CONTROL ALREADY EXISTS.   DO YOU WANT IT DELETED  [N]? N");
+    EXPECT_EQ(m.row(5),
+              spaces(9) + "FILE A09.88 ALREADY EXISTS.    DO YOU WANT IT DELETED  [N]? Y");
     EXPECT_EQ(m.row(7), spaces(19) + "CREATING THE ACCOUNT FILE      'A09.88'");
     EXPECT_EQ(m.row(11), spaces(9) + "FILE PAYEES ALREADY EXISTS.    DO YOU WANT IT DELETED  [N]?");
     EXPECT_EQ(m.row(13), spaces(19) + "CREATING THE FILE              'TRANSCKS'");

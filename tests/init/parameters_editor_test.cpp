@@ -100,8 +100,8 @@ TEST(InitParametersEditor, PathReplies) {
         if (c.erroneous) {
             const int error = m.first_wait_showing("ERRONEOUS PATH", asked);
             ASSERT_GT(error, asked);
-            EXPECT_EQ(dump_row(m.screens[error], 23),
-                      spaces(13) + "ERRONEOUS PATH .  .  ." + spaces(4) + "PRESS ANY KEY TO CONTINUE");
+            EXPECT_EQ(dump_row(m.screens[error], 23), spaces(13) + "ERRONEOUS PATH .  .  ." +
+                                                          spaces(4) + "PRESS ANY KEY TO CONTINUE");
         }
         // The path line and the question area are redrawn.
         const std::string shown = *c.path ? c.path : "DEFAULT DRIVE";
@@ -181,7 +181,8 @@ TEST(InitParametersEditor, ItemsChangeTheirParameters) {
 TEST(InitParametersEditor, QuestionsOfTheItems) {
     Editor delimiter;
     delimiter.edit("5<Enter>");
-    EXPECT_EQ(delimiter.row(22), spaces(9) + "ENTER A NEW CHARACTER TO BE USED IN THE TRANSACTION INPUT");
+    EXPECT_EQ(delimiter.row(22),
+              spaces(9) + "ENTER A NEW CHARACTER TO BE USED IN THE TRANSACTION INPUT");
     EXPECT_EQ(delimiter.row(23), spaces(9) + "TO SIGNAL THE START OF THE SEARCH CODE  [|]?");
     Editor limit;
     limit.edit("10");
@@ -257,7 +258,8 @@ TEST(InitParametersEditor, ColourChooser) {
     // The colours apply at once; the items come back without the
     // introduction.
     EXPECT_EQ(chosen.row(1), "");
-    EXPECT_EQ(chosen.row(7), spaces(9) + "1 - DRIVE or PATH TO MONTHLY ACCOUNT & TRANSACTION FILES");
+    EXPECT_EQ(chosen.row(7),
+              spaces(9) + "1 - DRIVE or PATH TO MONTHLY ACCOUNT & TRANSACTION FILES");
     EXPECT_EQ(chosen.terminal.screen().at(7, 10).attr, 0x1E);
     EXPECT_EQ(chosen.row(25), "");
     Editor leave;

@@ -9,11 +9,10 @@ namespace tw::test {
 // CONTROL as a first run writes it for the bare names given, colours 7 on
 // `background`, display card `card`.
 inline std::string first_run_control(std::string_view account, std::string_view transactions,
-                                     int background = 1, int card = 0,
-                                     std::string_view path = "") {
-    std::string s = "\"Version \",\"\",\"" + std::string(path) + "\",40,\"" +
-                    std::string(account) + "\",\"" + std::string(transactions) + "\",7," +
-                    std::to_string(background) + "\r\n";
+                                     int background = 1, int card = 0, std::string_view path = "") {
+    std::string s = "\"Version \",\"\",\"" + std::string(path) + "\",40,\"" + std::string(account) +
+                    "\",\"" + std::string(transactions) + "\",7," + std::to_string(background) +
+                    "\r\n";
     for (int slot = 1; slot <= 40; ++slot) {
         int v = 0;
         if (slot == 18) v = card;
@@ -33,18 +32,42 @@ inline std::string new_account_file() {
     for (int n = 1; n <= 75; ++n) {
         const char* name = "";
         switch (n) {
-            case 1: name = "CASH"; break;
-            case 2: name = "MEDICAL"; break;
-            case 3: name = "CAR"; break;
-            case 4: name = "SAVINGS"; break;
-            case 5: name = "INSURANCE"; break;
-            case 6: name = "HOUSE"; break;
-            case 7: name = "CREDIT CARD"; break;
-            case 8: case 9: name = " "; break;
-            case 10: name = "UTILITIES"; break;
-            case 61: name = "CHECKING"; break;
-            case 62: name = "SAVING ACT"; break;
-            default: break;
+            case 1:
+                name = "CASH";
+                break;
+            case 2:
+                name = "MEDICAL";
+                break;
+            case 3:
+                name = "CAR";
+                break;
+            case 4:
+                name = "SAVINGS";
+                break;
+            case 5:
+                name = "INSURANCE";
+                break;
+            case 6:
+                name = "HOUSE";
+                break;
+            case 7:
+                name = "CREDIT CARD";
+                break;
+            case 8:
+            case 9:
+                name = " ";
+                break;
+            case 10:
+                name = "UTILITIES";
+                break;
+            case 61:
+                name = "CHECKING";
+                break;
+            case 62:
+                name = "SAVING ACT";
+                break;
+            default:
+                break;
         }
         s += "\"" + std::string(name) + "\",0,0\r\n";
     }

@@ -127,7 +127,8 @@ TEST(InitInTmux, TallyStartsInitAndInitStartsTallyWithTheFilesShared) {
     s.send_keys("Enter");
     ASSERT_TRUE(s.wait_for("ON/OFF                  OFF")) << s.capture();
     s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("ADDITIONAL PERSONAL PREFERENCE CONFIGURATION PARAMETERS")) << s.capture();
+    ASSERT_TRUE(s.wait_for("ADDITIONAL PERSONAL PREFERENCE CONFIGURATION PARAMETERS"))
+        << s.capture();
     s.send_keys("Enter");
     ASSERT_TRUE(s.wait_for("SELECT  [3]?")) << s.capture();
     ProgramParameters p = parse_control(dir.read("CONTROL"));
