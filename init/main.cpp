@@ -1,4 +1,7 @@
 // TLY_INIT, the initialization and parameters program.
+#include <iostream>
+
+#include "common/cli/command_line.h"
 #include "common/console/ncurses_terminal.h"
 #include "common/platform/clock.h"
 #include "common/platform/memory_gauge.h"
@@ -8,8 +11,19 @@
 #include "common/platform/system_shell.h"
 #include "init/initializer.h"
 
-int main() {
+namespace {
+
+const tw::ProgramDescription kTlyInit{
+    "tly_init", "TALLYWISE TLY_INIT Version 2.20",
+    "TLY_INIT, the initialization program: creates the data files on a first run,\n"
+    "recreates selected files later and edits the program parameters in CONTROL."};
+
+}  // namespace
+
+int main(int argc, char** argv) {
     using namespace tw;
+    const std::vector<std::string> args = program_arguments(argc, argv);
+    if (auto status = handle_standard_options(args, kTlyInit, std::cout, std::cerr)) return *status;
     const std::string program_directory = running_program_directory();
     NcursesTerminal terminal;
     SystemClock clock;

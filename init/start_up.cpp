@@ -7,9 +7,9 @@
 namespace tw {
 
 void set_up_keyboard(Console& c) {
-    c.companion_keyboard = true;
+    c.only_function_keys = true;
     c.cursor_scan_line = 7;
-    c.version_answer = [](Console& con) {
+    c.answer_hook = [&con = c] {
         if (con.answer != "^") return false;
         con.new_line();
         con.new_line();
@@ -76,8 +76,9 @@ void start_up(Initializer& in) {
     c.auto_end_setting = in.params.slot(23);
     c.color(in.params.foreground, in.params.background);
     c.clear();
-    show_title_block(c.service, c.screen,
-                     {{14, 27, "SYSTEM INITIALIZATION AND"}, {16, 30, "FEATURE EDIT PROGRAM"}});
+    show_title_block(c);
+    c.screen.put_text(14, 27, "SYSTEM INITIALIZATION AND");
+    c.screen.put_text(16, 30, "FEATURE EDIT PROGRAM");
     c.fkeys.enable(5);
 
     const CalendarDate today = in.machine.clock.today();

@@ -14,6 +14,8 @@
 #include "tally/screen/help_window.h"
 #include "tally/entry/list_windows.h"
 #include "tally/entry/transaction_entry.h"
+#include "tally/listings/listings_state.h"
+#include "tally/output/output_state.h"
 
 namespace tw {
 
@@ -48,7 +50,7 @@ struct Tally {
     TransactionTable transactions{320};
     PayeeList payees{300};
     SearchCodeList search_codes{300};
-    bool list_changed = false;  // payee or search-code list changed since written
+    bool list_changed = false;  // payee list changed since written (search codes: their editor)
 
     // --- flags ---
     int selection = 0;  // the main-menu selection running; 0 at the menu
@@ -60,6 +62,7 @@ struct Tally {
     bool skip_pause = false;
     bool status_line = true;
     char output_direction = ' ';  // ' ' screen, 'P' printer, 'F' ACTLIST, 'S' 123.PRN
+    OutputState output;           // the destination of the listing running
 
     // --- accounting screen ---
     CommandTable commands = accounting_commands();  // the routine of each letter
@@ -68,6 +71,7 @@ struct Tally {
     int lines_used = 0;       // how far the last command's output went (2 at the prompt)
     int listed_count = 0;     // transactions shown by the last listing
     double listed_total = 0;  // and the sum of their amounts
+    ListingsState listings;   // what the listing commands keep (J's default account)
 
     // --- transaction entry (I, B) and the list windows it shows ---
     EntryState entry;

@@ -122,10 +122,11 @@ void Console::line_input() {
     const int requested_length = max_length;
     for (;;) {
         if (!read_answer()) return;  // the query took over
-        if (!companion_keyboard || !version_answer || !version_answer(*this)) break;
+        if (!answer_hook || !answer_hook()) break;
+        // The hook answered the input itself: it starts again from "? ".
         max_length = requested_length;
     }
-    if (!companion_keyboard && answer == "~") {
+    if (!answer_hook && answer == "~") {
         service.clear_window(0, 1, 1, 9);
         locate(2, 1);
         print_line(credit_line);
@@ -134,7 +135,7 @@ void Console::line_input() {
         answer.clear();
     }
     max_length = 0;
-    if (no_newline_mode != 99 || companion_keyboard) new_line();
+    if (no_newline_mode != 99 || only_function_keys) new_line();
     screen.set_cursor_shape(CursorShape::Hidden);
 }
 
@@ -153,8 +154,8 @@ bool Console::read_answer() {
             int f = function_key_number(k);
             if (f != 0) {
                 fkeys.press(f);
-            } else if (companion_keyboard) {
-                // Every other extended key is ignored.
+            } else if (only_function_keys) {
+                // The companions ignore every other extended key.
             } else if (k.code == scan::AltU) {
                 for (char& c : answer) {
                     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -192,8 +193,19 @@ bool Console::read_answer() {
             answer.pop_back();
             continue;
         }
+        if (key_translation) {
+            if (std::optional<std::string> text = key_translation(c)) {
+                for (char ch : *text) {
+                    if (ch == '"') ch = '\'';
+                    print(std::string_view(&ch, 1));
+                    answer += ch;
+                }
+                if (static_cast<int>(answer.size()) >= max_length) done = true;
+                continue;
+            }
+        }
         if (c == '"') c = '\'';
-        if (query_mode && !companion_keyboard && (c == kEscape || c == '\\')) {
+        if (query_mode && !only_function_keys && (c == kEscape || c == '\\')) {
             // The query takes over at once: the cursor stays as it is, no
             // line end, and the maximum length is left to the caller.
             query_result = c == kEscape ? 2 : 1;
@@ -238,6 +250,10 @@ void Console::single_key() {
 
 NumberList Console::number_list(int third) {
     print("NUMBER");
+    return read_number_list(third);
+}
+
+NumberList Console::read_number_list(int third) {
     line_input();
     NumberList result = parse_number_list(answer, third);
     if (result.overflow) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,18 +57,22 @@ class Console {
     // The version lines shown for the answer "~": credit line and version.
     std::string credit_line = "TALLYWISE household accounts";
     std::string version_text = "2.200";
-    // The keyboard of the companion programs (TLY_EDIT, TLY_INIT): extended
-    // keys other than the function keys are ignored, there is no query mode
-    // and no list-window paging, every input ends with a line end, and the
-    // program's own version answer takes the place of "~".
-    bool companion_keyboard = false;
-    // With the companion keyboard: called with the answer when an input
-    // ends; it shows the version line when the answer is the program's
-    // version answer, and returns true when the input is to start again
-    // from its "? ".
-    std::function<bool(Console&)> version_answer;
     // The message column (10) and the colours one-line messages use.
     int message_column = 10;
+
+    // --- the companions' keyboard (TLY_EDIT, TLY_INIT) ---
+    // Extended keys other than the function keys are ignored (no Alt-U, no
+    // list-window paging), the query mode does not apply and every input
+    // ends with a line end.
+    bool only_function_keys = false;
+    // In place of the "~" answer: called when an answer has ended, before
+    // the line end (it may show a text and change the answer). True: the
+    // hook has answered the input itself, which starts again from its "? "
+    // with the same length limit.
+    std::function<bool()> answer_hook;
+    // Turns a typed character into the text echoed and appended (the
+    // printer-code input); nothing: the character is handled as usual.
+    std::function<std::optional<std::string>(std::uint8_t)> key_translation;
 
     // --- printing at the cursor (BASIC style) ---
     void print(std::string_view text) { screen.print(text); }
@@ -122,6 +127,8 @@ class Console {
     void single_key();
     // Prints "NUMBER", reads an answer and splits it.
     NumberList number_list(int third = -1);
+    // The same without "NUMBER": the caller's prompt names the number.
+    NumberList read_number_list(int third = -1);
     // The console's plain line input (no "? ", no function keys, no
     // automatic end): used where the system reads a bare line.
     std::string plain_line_input();

@@ -4,29 +4,15 @@ namespace tw {
 
 namespace {
 
-// The letters five cells high; '#' stands for a full block (code 219).
-constexpr int kLetterRows = 5;
-struct Letter {
-    char name;
-    std::array<std::string_view, kLetterRows> rows;
+// TALLYWISE, six rows high; "#" stands for a full block (code 219).
+constexpr std::array<const char*, 6> kLetters = {
+    " ######  ####  ##     ##     ##  ## #    # ######  ##### ###### ",
+    "   ##   ##  ## ##     ##     ##  ## #    #   ##   ##     ##     ",
+    "   ##   ##  ## ##     ##      ####  # ## #   ##    ####  #####  ",
+    "   ##   ###### ##     ##       ##   # ## #   ##       ## ##     ",
+    "   ##   ##  ## ##     ##       ##   ######   ##       ## ##     ",
+    "   ##   ##  ## ###### ######   ##   ##  ## ###### #####  ###### ",
 };
-constexpr Letter kLetters[] = {
-    {'T', {"#####", "  #  ", "  #  ", "  #  ", "  #  "}},
-    {'A', {" ### ", "#   #", "#####", "#   #", "#   #"}},
-    {'L', {"#    ", "#    ", "#    ", "#    ", "#####"}},
-    {'Y', {"#   #", " # # ", "  #  ", "  #  ", "  #  "}},
-    {'W', {"#   #", "#   #", "# # #", "## ##", "#   #"}},
-    {'I', {"#####", "  #  ", "  #  ", "  #  ", "#####"}},
-    {'S', {" ####", "#    ", " ### ", "    #", "#### "}},
-    {'E', {"#####", "#    ", "#### ", "#    ", "#####"}},
-};
-
-const Letter& letter(char name) {
-    for (const Letter& l : kLetters) {
-        if (l.name == name) return l;
-    }
-    return kLetters[0];
-}
 
 std::string padded(std::string line) {
     line.resize(kTitleBlockWidth, ' ');
@@ -36,28 +22,24 @@ std::string padded(std::string line) {
 }  // namespace
 
 std::array<std::string, 8> title_block_lines() {
-    constexpr std::string_view kName = "TALLYWISE";
+    constexpr char kFullBlock = '\xDB';
     std::array<std::string, 8> lines;
-    lines[0] = padded("");
-    for (int r = 0; r < kLetterRows; ++r) {
-        std::string line = "  ";
-        for (std::size_t i = 0; i < kName.size(); ++i) {
-            if (i > 0) line += "  ";
-            for (char c : letter(kName[i]).rows[r]) line += c == '#' ? '\xDB' : ' ';
+    for (std::size_t r = 0; r < kLetters.size(); ++r) {
+        lines[r] = padded(kLetters[r]);
+        for (char& ch : lines[r]) {
+            if (ch == '#') ch = kFullBlock;
         }
-        lines[1 + r] = padded(line);
     }
     lines[6] = padded("");
     lines[7] = padded(std::string(15, ' ') + "Version 2.20");
     return lines;
 }
 
-void show_title_block(ScreenService& service, Screen& screen,
-                      std::initializer_list<TitleLine> subtitle) {
+void show_title_block(Console& console, std::uint8_t attribute) {
     std::string text;
     for (const std::string& line : title_block_lines()) text += line;
-    service.write_block(kTitleBlockWidth, text, kTitleBlockRow, kTitleBlockColumn, 0);
-    for (const TitleLine& line : subtitle) screen.put_text(line.row, line.col, line.text);
+    console.service.write_block(kTitleBlockWidth, text, kTitleBlockRow, kTitleBlockColumn,
+                                attribute);
 }
 
 }  // namespace tw

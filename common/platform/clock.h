@@ -27,7 +27,8 @@ class SystemClock : public Clock {
     void idle() override;
 };
 
-// A clock for tests: a fixed date; time moves only when a test moves it.
+// A clock for tests: a fixed date; time moves only when a test moves it,
+// and by one tick (1/18.2 second) each time the program idles.
 class FixedClock : public Clock {
   public:
     explicit FixedClock(CalendarDate date = {1988, 9, 16}) : date_(date) {}
@@ -35,12 +36,13 @@ class FixedClock : public Clock {
     double seconds_since_midnight() override { return seconds_; }
     void set_date(CalendarDate d) { date_ = d; }
     void advance(double seconds) { seconds_ += seconds; }
-    // A polling loop moves the time on by this step at each idle.
+    void set_seconds(double seconds) { seconds_ = seconds; }
+    // A polling loop moves the time on by this step (one tick) at each idle.
     void idle() override {
         seconds_ += idle_step;
         ++idles_;
     }
-    double idle_step = 0.25;
+    double idle_step = 86400.0 / 1573040.0;
     int idles() const { return idles_; }
 
   private:

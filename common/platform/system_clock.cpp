@@ -26,8 +26,8 @@ double SystemClock::seconds_since_midnight() {
 }
 
 void SystemClock::idle() {
-    const timespec moment{0, 10'000'000};  // 10 ms
-    nanosleep(&moment, nullptr);
+    const timespec pause{0, 5'000'000};  // 5 ms: far below one tick
+    nanosleep(&pause, nullptr);
 }
 
 std::optional<long long> mem_available_bytes(std::string_view meminfo) {

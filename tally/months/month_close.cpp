@@ -2,6 +2,7 @@
 
 #include "common/files/account.h"
 #include "common/files/month_files.h"
+#include "tally/accounts/account_pages.h"
 #include "tally/months/closed_banner.h"
 #include "tally/months/month_loader.h"
 #include "tally/months/saving.h"
@@ -68,6 +69,7 @@ void close_month(Tally& t) {
 
     seal_month(t);
     carry_balances(t);
+    build_account_pages(t);
 
     const MonthYear next = month_after(t.loaded_month, t.loaded_year);
     t.loaded_month = next.month;

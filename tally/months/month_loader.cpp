@@ -4,6 +4,7 @@
 #include "common/files/month_files.h"
 #include "common/files/number_text.h"
 #include "common/files/over_limit.h"
+#include "tally/accounts/account_pages.h"
 #include "tally/screen/accounting_screen.h"
 #include "tally/screen/status_line.h"
 
@@ -78,6 +79,7 @@ bool read_account_file(Tally& t) {
         return false;
     }
     t.accounts = read_accounts(*bytes, t.account_file_name);
+    build_account_pages(t);
     return true;
 }
 

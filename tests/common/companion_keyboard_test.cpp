@@ -13,7 +13,7 @@ struct Rig {
     Console con{term};
     explicit Rig(std::string_view keys) {
         term.type(keys);
-        con.companion_keyboard = true;
+        con.only_function_keys = true;
     }
 };
 
@@ -51,8 +51,8 @@ TEST(CompanionKeyboard, FunctionKeysStillRun) {
 TEST(CompanionKeyboard, TheVersionAnswerCanAskAgainWithTheSameLimit) {
     Rig r("^xy");
     int shown = 0;
-    r.con.version_answer = [&](Console& c) {
-        if (c.answer != "^") return false;
+    r.con.answer_hook = [&] {
+        if (r.con.answer != "^") return false;
         ++shown;
         return true;
     };
@@ -72,19 +72,20 @@ TEST(TitleBlock, EightLinesOf65WithTheVersionLine) {
     auto lines = title_block_lines();
     for (const std::string& line : lines) EXPECT_EQ(line.size(), 65u);
     EXPECT_EQ(lines[7], std::string(15, ' ') + "Version 2.20" + std::string(38, ' '));
+    EXPECT_EQ(lines[6], std::string(65, ' '));
     // The block letters: full blocks and blanks only.
-    for (int r = 1; r <= 5; ++r) {
+    for (int r = 0; r <= 5; ++r) {
         EXPECT_EQ(lines[r].find_first_not_of(std::string(" \xDB")), std::string::npos);
         EXPECT_NE(lines[r].find('\xDB'), std::string::npos);
     }
 
     HeadlessTerminal term;
     Console con{term};
-    show_title_block(con.service, con.screen, {{13, 23, "S E T U P"}});
+    show_title_block(con);
     con.show();
     EXPECT_EQ(term.text_at(10, 8, 27), std::string(15, ' ') + "Version 2.20");
-    EXPECT_EQ(term.text_at(13, 23, 9), "S E T U P");
-    EXPECT_EQ(term.screen().at(4, 10).ch, 0xDB);
+    EXPECT_EQ(term.screen().at(3, 9).ch, 0xDB);
+    EXPECT_EQ(term.screen().at(3, 8).ch, ' ');
     EXPECT_EQ(term.row(2), std::string(80, ' '));
 }
 

@@ -22,7 +22,7 @@ TEST(InitFirstRun, TitleQuestionsHelpScreensThenTheCreationSequence) {
     ASSERT_EQ(seen.size(), 6u);
 
     // The title block from row 3, column 8; "Version 2.20" indented by 15.
-    EXPECT_EQ(dump_row(seen[0], 4).rfind(blanks(9) + "█████", 0), 0u);
+    EXPECT_EQ(dump_row(seen[0], 3).rfind(blanks(8) + "██████", 0), 0u);
     EXPECT_EQ(dump_row(seen[0], 10), blanks(22) + "Version 2.20");
     EXPECT_EQ(dump_row(seen[0], 14), blanks(26) + "SYSTEM INITIALIZATION AND");
     EXPECT_EQ(dump_row(seen[0], 16), blanks(29) + "FEATURE EDIT PROGRAM");
