@@ -126,7 +126,7 @@ void Console::line_input() {
         // The hook answered the input itself: it starts again from "? ".
         max_length = requested_length;
     }
-    if (!answer_hook && answer == "~") {
+    if (!answer_hook && !only_function_keys && answer == "~") {
         service.clear_window(0, 1, 1, 9);
         locate(2, 1);
         print_line(credit_line);

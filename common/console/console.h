@@ -62,8 +62,8 @@ class Console {
 
     // --- the companions' keyboard (TLY_EDIT, TLY_INIT) ---
     // Extended keys other than the function keys are ignored (no Alt-U, no
-    // list-window paging), the query mode does not apply and every input
-    // ends with a line end.
+    // list-window paging), neither the query mode nor the "~" answer
+    // applies, and every input ends with a line end.
     bool only_function_keys = false;
     // In place of the "~" answer: called when an answer has ended, before
     // the line end (it may show a text and change the answer). True: the
