@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "common/display/title_block.h"
 #include "common/files/commit_set.h"
 #include "common/files/file_size_limit.h"
 #include "edit/edit_keyboard.h"
 #include "edit/function_keys.h"
 #include "edit/leaving.h"
-#include "edit/title_block.h"
 
 namespace tw {
 
