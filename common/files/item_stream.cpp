@@ -130,6 +130,11 @@ ItemWriter& ItemWriter::text(std::string_view t) {
 }
 
 ItemWriter& ItemWriter::number(double v) {
+    // The readers refuse what is no finite number: writing one would make
+    // the file unreadable, so nothing is written at all.
+    if (!std::isfinite(v))
+        throw ProgramFailure(FailureKind::Overflow, Where::Unknown,
+                             "a value that is no finite number cannot be written to a file");
     separate();
     out_ += number_text(v);
     return *this;

@@ -53,6 +53,8 @@ class ItemReader {
 class ItemWriter {
   public:
     ItemWriter& text(std::string_view t);
+    // Throws ProgramFailure(Overflow) for a value that is no finite number
+    // (infinite or not a number), which no reader takes back.
     ItemWriter& number(double v);
     // A line written as it stands (for count lines such as " 12 ").
     ItemWriter& raw_line(std::string_view line);

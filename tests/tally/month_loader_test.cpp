@@ -172,8 +172,13 @@ TEST(MonthLoader, MonthTwoDigitYearsFromControl) {
     m.files.put("A01.00", test::september_1988_account_bytes());
     m.files.put("T01.00", "0\r\n");
     m.run(" 1");
-    EXPECT_NE(m.terminal.dump().find("DO YOU WANT THE FILES FOR January 1900   (Q=QUIT) [Y]?"),
+    EXPECT_NE(m.terminal.dump().find("DO YOU WANT THE FILES FOR January 2000   (Q=QUIT) [Y]?"),
               std::string::npos);
+    LoaderRig december("A12.99");
+    december.run(" 1");
+    EXPECT_NE(
+        december.terminal.dump().find("DO YOU WANT THE FILES FOR December 1999   (Q=QUIT) [Y]?"),
+        std::string::npos);
     LoaderRig m2("A01.00");
     m2.files.put("A01.00", test::september_1988_account_bytes());
     m2.files.put("T01.00", "0\r\n");
