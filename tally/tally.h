@@ -57,6 +57,8 @@ struct Tally {
     bool changed = false;
     bool closed_period_changed = false;
     bool missing_file = false;
+    // The transaction file read last could not be read as it stands.
+    bool transactions_damaged = false;
     bool skip_pause = false;
     bool status_line = true;
     char output_direction = ' ';  // ' ' screen, 'P' printer, 'F' ACTLIST, 'S' 123.PRN
@@ -105,6 +107,13 @@ void message_pause_erase(Tally& t, const std::string& message);
 
 // "FILE '<name>' IS MISSING" with the pause and erase.
 void missing_file_message(Tally& t, const std::string& name);
+
+// A list or month file that cannot be read as it stands: the failure's
+// explanation (file, line, item within the line, what is wrong) at the
+// cursor, wrapped onto further rows when it is longer than the row, the
+// pause, then the rows blanked and the cursor back where the message began.
+// The caller then ends its operation as for a missing file.
+void damaged_file_message(Tally& t, const ProgramFailure& failure);
 
 // The warning for a file with more records than its table holds (the
 // caller has read as many as the table holds), with its pause.

@@ -41,6 +41,9 @@ std::string ItemReader::raw_item(bool& quoted) {
         if (bytes_[pos_] == '\n') ++line_;
         ++pos_;
     }
+    // Items are counted within their line, as a user looking at the file
+    // counts them.
+    if (line_ != item_line_) item_ = 0;
     ++item_;
     item_line_ = line_;
     if (pos_ >= end_) fail(FailureKind::PastEnd, "the file ends too early");
