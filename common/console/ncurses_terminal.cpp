@@ -359,16 +359,21 @@ void NcursesTerminal::wait_until_large_enough() {
         curs_set(0);
         cursor_visibility_ = 0;
         wrefresh(stdscr);
-        // Keys typed meanwhile are dropped; a resize or the poll interval
+        // Keys typed meanwhile are kept, in their order, for when the
+        // window is large enough again; a resize or the poll interval
         // brings the next look at the size.
         wtimeout(stdscr, 200);
         wint_t ch = 0;
         errno = 0;
         const int rc = wget_wch(stdscr, &ch);
-        if (rc == ERR) check_input_alive();
+        if (rc == ERR) {
+            check_input_alive();
+        } else if (!(rc == KEY_CODE_YES && ch == static_cast<wint_t>(KEY_RESIZE))) {
+            dead_reads_ = 0;
+            raw_.push_back(RawInput{rc == KEY_CODE_YES, static_cast<std::uint32_t>(ch)});
+        }
         sync_size_with_window();
     }
-    raw_.clear();
     drawn_valid_ = false;
 }
 

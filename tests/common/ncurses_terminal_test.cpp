@@ -240,6 +240,24 @@ TEST_F(NcursesTerminalTest, SmallWindowWaitsForEnlargingThenRedraws) {
     EXPECT_TRUE(shown);
 }
 
+TEST_F(NcursesTerminalTest, KeysTypedWhileTheWindowIsTooSmallAreKeptForLater) {
+    Pty pty(20, 70);
+    OPEN_OR_SKIP(term, pty);
+    Screen screen;
+    screen.put_text(3, 5, "ACCOUNTING SCREEN", 0x07);
+    std::thread program([&] { term->show(screen); });
+    ASSERT_TRUE(pty.saw(kWindowTooSmall));
+    pty.type("1\x1b[15~y");  // a digit, F5, a letter
+    pty.resize(25, 80);
+    ASSERT_TRUE(pty.saw("ACCOUNTING SCREEN"));
+    program.join();
+    const Key expected[] = {Key::character('1'), function_key(5), Key::character('y')};
+    for (const Key& k : expected) {
+        ASSERT_TRUE(term->key_waiting()) << "the keys typed meanwhile are lost";
+        EXPECT_EQ(term->read_key(), k);
+    }
+}
+
 TEST_F(NcursesTerminalTest, ClosedTerminalEndsTheProgramInsteadOfSpinning) {
     Pty pty(25, 80);
     OPEN_OR_SKIP(term, pty);
