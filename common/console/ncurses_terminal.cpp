@@ -197,6 +197,7 @@ NcursesTerminal::NcursesTerminal(const Options& options)
 NcursesTerminal::~NcursesTerminal() {
     if (signal_handlers_) remove_handlers();
     curs_set(1);
+    reset_cursor_style();
     // On terminals with an alternate screen, ending curses brings the old
     // screen back and the program's last screen (the closing message, an
     // error) would vanish: write its rows out again below the old screen.
@@ -273,15 +274,61 @@ void NcursesTerminal::draw_cell(int index, const Cell& cell) {
     mvwadd_wch(stdscr, index / kCols, index % kCols, &cc);
 }
 
+namespace {
+
+// The terminal's DECSCUSR capabilities (set and reset the cursor style),
+// or nullptr when its description has none.
+const char* cursor_style_capability(const char* name) {
+    char* cap = tigetstr(name);
+    if (cap == nullptr || cap == reinterpret_cast<char*>(-1) || *cap == '\0') return nullptr;
+    return cap;
+}
+
+}  // namespace
+
+// The cursor is made visible with the normal capability (cnorm) in every
+// case, and its shape set on its own. Going straight from hidden to the
+// very visible cursor (curs_set(2), cvvis) is not enough: tmux and screen
+// map cvvis to a sequence that changes the blinking only, so the cursor
+// stayed hidden at every one-key prompt. Where the description has
+// DECSCUSR (Ss) the shape is set with it after the frame is out;
+// elsewhere (the Linux console) cvvis after cnorm gives the block.
 void NcursesTerminal::place_cursor() {
     const int visibility = frame_shape_ == CursorShape::Hidden      ? 0
                            : frame_shape_ == CursorShape::Underline ? 1
                                                                     : 2;
     if (visibility != cursor_visibility_) {
-        curs_set(visibility);  // ERR on terminals without the capability
+        // Each call is ERR on terminals without the capability.
+        if (visibility == 0) {
+            curs_set(0);
+        } else {
+            curs_set(1);
+            if (cursor_style_capability("Ss") != nullptr) {
+                cursor_style_pending_ = true;
+            } else if (visibility == 2) {
+                curs_set(2);
+            }
+        }
         cursor_visibility_ = visibility;
     }
     wmove(stdscr, frame_row_ - 1, frame_col_ - 1);
+}
+
+void NcursesTerminal::send_cursor_style() {
+    if (!cursor_style_pending_) return;
+    cursor_style_pending_ = false;
+    const char* set_style = cursor_style_capability("Ss");
+    if (set_style == nullptr) return;
+    // DECSCUSR 1: blinking block; 3: blinking underline, as on the PC.
+    std::fputs(tiparm(set_style, cursor_visibility_ == 2 ? 1 : 3), output_);
+    std::fflush(output_);
+}
+
+void NcursesTerminal::reset_cursor_style() {
+    const char* reset_style = cursor_style_capability("Se");
+    if (reset_style == nullptr || cursor_style_capability("Ss") == nullptr) return;
+    std::fputs(reset_style, output_);
+    std::fflush(output_);
 }
 
 void NcursesTerminal::redraw_all() {
@@ -296,6 +343,7 @@ void NcursesTerminal::redraw_all() {
     // have left anything on it.
     clearok(curscr, TRUE);
     wrefresh(stdscr);
+    send_cursor_style();
 }
 
 void NcursesTerminal::show(const Screen& screen) {
@@ -321,6 +369,7 @@ void NcursesTerminal::show(const Screen& screen) {
     }
     place_cursor();
     wrefresh(stdscr);
+    send_cursor_style();
 }
 
 bool NcursesTerminal::too_small() const {
@@ -505,6 +554,7 @@ void NcursesTerminal::beep() {
 void NcursesTerminal::suspend() {
     def_prog_mode();
     curs_set(1);
+    reset_cursor_style();
     const bool alternate = uses_alternate_screen();
     endwin();
     // What the program showed last (the instructions before a shell) stays

@@ -100,6 +100,32 @@ TEST(TallyInTmux, EntersATransactionAndSavesTheMonthToDisk) {
     EXPECT_NE(dir.read("CONTROL").find("\"A09.88\",\"T09.88\""), std::string::npos);
 }
 
+TEST(TallyInTmux, TheCursorIsVisibleAtTheOneKeyPrompts) {
+    ASSERT_TRUE(test::tmux_available());
+    TempDir dir;
+    dir.write("CONTROL", control_bytes(test::default_parameters()));
+    dir.write("PAYEES", " 0 \r\n");
+    dir.write("SRHCODES", " 0 \r\n");
+    dir.write("A09.88", test::september_1988_account_bytes());
+    dir.write("T09.88", test::september_1988_transaction_bytes());
+    test::TmuxSession s(kTally, dir.path);
+    ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    // tmux counts rows and columns from 0: the key goes to row 18, column 52.
+    EXPECT_EQ(s.display("#{cursor_flag} #{cursor_y} #{cursor_x}"), "1 17 51");
+    s.send_text("1");
+    ASSERT_TRUE(s.wait_for("(Q=QUIT) [Y]?")) << s.capture();
+    EXPECT_EQ(s.display("#{cursor_flag}"), "1");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
+    EXPECT_EQ(s.display("#{cursor_flag} #{cursor_y}"), "1 11");
+    s.send_text("Q");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+}
+
 TEST(TallyInTmux, MissingControlEndsAfterAKey) {
     ASSERT_TRUE(test::tmux_available());
     TempDir dir;
