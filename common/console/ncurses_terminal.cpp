@@ -276,9 +276,9 @@ void NcursesTerminal::draw_cell(int index, const Cell& cell) {
 
 namespace {
 
-// The terminal's DECSCUSR capabilities (set and reset the cursor style),
-// or nullptr when its description has none.
-const char* cursor_style_capability(const char* name) {
+// A string capability of the terminal's description (the DECSCUSR cursor
+// styles, cursor addressing, clearing), or nullptr when it has none.
+const char* string_capability(const char* name) {
     char* cap = tigetstr(name);
     if (cap == nullptr || cap == reinterpret_cast<char*>(-1) || *cap == '\0') return nullptr;
     return cap;
@@ -303,7 +303,7 @@ void NcursesTerminal::place_cursor() {
             curs_set(0);
         } else {
             curs_set(1);
-            if (cursor_style_capability("Ss") != nullptr) {
+            if (string_capability("Ss") != nullptr) {
                 cursor_style_pending_ = true;
             } else if (visibility == 2) {
                 curs_set(2);
@@ -317,7 +317,7 @@ void NcursesTerminal::place_cursor() {
 void NcursesTerminal::send_cursor_style() {
     if (!cursor_style_pending_) return;
     cursor_style_pending_ = false;
-    const char* set_style = cursor_style_capability("Ss");
+    const char* set_style = string_capability("Ss");
     if (set_style == nullptr) return;
     // DECSCUSR 1: blinking block; 3: blinking underline, as on the PC.
     std::fputs(tiparm(set_style, cursor_visibility_ == 2 ? 1 : 3), output_);
@@ -325,8 +325,8 @@ void NcursesTerminal::send_cursor_style() {
 }
 
 void NcursesTerminal::reset_cursor_style() {
-    const char* reset_style = cursor_style_capability("Se");
-    if (reset_style == nullptr || cursor_style_capability("Ss") == nullptr) return;
+    const char* reset_style = string_capability("Se");
+    if (reset_style == nullptr || string_capability("Ss") == nullptr) return;
     std::fputs(reset_style, output_);
     std::fflush(output_);
 }
@@ -555,11 +555,31 @@ void NcursesTerminal::suspend() {
     def_prog_mode();
     curs_set(1);
     reset_cursor_style();
-    const bool alternate = uses_alternate_screen();
     endwin();
     // What the program showed last (the instructions before a shell) stays
-    // in view above the shell's prompt.
-    if (alternate && have_frame_) write_last_screen();
+    // in view on the terminal's normal screen, each text in its place, with
+    // the cursor (where the shell starts) where the program left it.
+    if (have_frame_) write_last_screen_in_place();
+    std::fflush(output_);
+}
+
+void NcursesTerminal::write_last_screen_in_place() {
+    const char* move = string_capability("cup");
+    if (move == nullptr) {
+        write_last_screen();
+        return;
+    }
+    // The normal screen may hold anything an earlier visit left there.
+    if (const char* clear = string_capability("clear")) std::fputs(clear, output_);
+    for (int r = 1; r <= kRows; ++r) {
+        std::string row = page_row_text(frame_, r);
+        while (!row.empty() && row.back() == ' ') row.pop_back();
+        const std::size_t first = row.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        std::fputs(tiparm(move, r - 1, static_cast<int>(first)), output_);
+        std::fputs(row.c_str() + first, output_);
+    }
+    std::fputs(tiparm(move, frame_row_ - 1, frame_col_ - 1), output_);
     std::fflush(output_);
 }
 

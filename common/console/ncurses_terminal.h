@@ -103,6 +103,7 @@ class NcursesTerminal : public Terminal {
     ::screen* screen_ = nullptr;
     bool uses_alternate_screen() const;
     void write_last_screen();
+    void write_last_screen_in_place();
     std::FILE* input_;
     std::FILE* output_;
     bool signal_handlers_ = false;
