@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "common/console/ncurses_terminal.h"
+#include "common/console/terminal_session.h"
 #include "common/platform/clock.h"
 #include "common/platform/memory_gauge.h"
 #include "common/platform/system_file_system.h"
@@ -12,16 +13,17 @@
 
 int main() {
     using namespace tw;
-    const std::string program_directory = running_program_directory();
-    NcursesTerminal terminal;
-    SystemClock clock;
-    SystemFileSystem files;
-    SystemPrinter printer = SystemPrinter::from_environment();
-    SystemShell shell = SystemShell::from_environment();
-    SystemLauncher launcher(program_directory);
-    launcher.before_exec = [&] { terminal.suspend(); };
-    launcher.after_failed_exec = [&] { terminal.resume(); };
-    SystemMemoryGauge memory;
-    Machine machine{terminal, clock, files, printer, shell, launcher, memory, program_directory};
-    return run_tally(machine);
+    return run_on_terminal("TALLY", [](NcursesTerminal& terminal) {
+        const std::string program_directory = running_program_directory();
+        SystemClock clock;
+        SystemFileSystem files;
+        SystemPrinter printer = SystemPrinter::from_environment();
+        SystemShell shell = SystemShell::from_environment();
+        SystemLauncher launcher(program_directory);
+        launcher.before_exec = [&] { terminal.suspend(); };
+        launcher.after_failed_exec = [&] { terminal.resume(); };
+        SystemMemoryGauge memory;
+        Machine machine{terminal, clock, files, printer, shell, launcher, memory, program_directory};
+        return run_tally(machine);
+    });
 }

@@ -164,13 +164,22 @@ NcursesTerminal::NcursesTerminal(const Options& options)
     : input_(options.input), output_(options.output) {
     choose_locale();
     const char* type = options.terminal_type.empty() ? nullptr : options.terminal_type.c_str();
+    const char* term = type ? type : std::getenv("TERM");
+    if (term == nullptr || *term == '\0')
+        throw std::runtime_error("TERM is not set, so the terminal type is not known");
     screen_ = newterm(type, output_, input_);
-    if (screen_ == nullptr) {
-        const char* term = type ? type : std::getenv("TERM");
-        throw std::runtime_error(std::string("cannot use the terminal (TERM=") +
-                                 (term ? term : "unset") + ")");
-    }
+    if (screen_ == nullptr)
+        throw std::runtime_error(std::string("the terminal type '") + term + "' is not known");
     set_term(screen_);
+    // A terminal that cannot place the cursor (such as "dumb") cannot show
+    // the screen at all.
+    const char* move = tigetstr("cup");
+    if (move == nullptr || move == reinterpret_cast<char*>(-1) || *move == '\0') {
+        endwin();
+        delscreen(screen_);
+        throw std::runtime_error(std::string("the terminal type '") + term +
+                                 "' cannot place the cursor");
+    }
     g_curses_active = 1;
     // Keys one at a time without echo. Raw mode: Ctrl-C, Ctrl-\ and Ctrl-Z
     // arrive as keys (which the programs ignore) instead of ending the
