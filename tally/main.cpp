@@ -23,7 +23,8 @@ int main() {
         launcher.before_exec = [&] { terminal.suspend(); };
         launcher.after_failed_exec = [&] { terminal.resume(); };
         SystemMemoryGauge memory;
-        Machine machine{terminal, clock, files, printer, shell, launcher, memory, program_directory};
+        Machine machine{terminal, clock,    files,  printer,
+                        shell,    launcher, memory, program_directory};
         return run_tally(machine);
     });
 }

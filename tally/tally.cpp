@@ -64,7 +64,8 @@ void damaged_file_message(Tally& t, const ProgramFailure& failure) {
     const int last_row = c.screen.row();
     pause(t);
     const int first_row = last_row - static_cast<int>(rows.size()) + 1;
-    for (int r = std::max(first_row, 1); r <= last_row; ++r) c.screen.blank(r, col, kCols - col + 1);
+    for (int r = std::max(first_row, 1); r <= last_row; ++r)
+        c.screen.blank(r, col, kCols - col + 1);
     c.locate(std::max(first_row, 1), col);
 }
 

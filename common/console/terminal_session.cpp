@@ -23,12 +23,11 @@ std::string terminal_needed_line(const std::string& program, const std::string& 
     return program + " needs a terminal of at least 80 x 25: " + reason;
 }
 
-int run_on_terminal(const std::string& program,
-                    const std::function<int(NcursesTerminal&)>& body) {
+int run_on_terminal(const std::string& program, const std::function<int(NcursesTerminal&)>& body) {
     try {
         if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-            print_error_line(terminal_needed_line(
-                program, "its standard input and output are not a terminal"));
+            print_error_line(
+                terminal_needed_line(program, "its standard input and output are not a terminal"));
             return 1;
         }
         std::optional<NcursesTerminal> terminal;

@@ -17,7 +17,6 @@ std::string terminal_needed_line(const std::string& program, const std::string& 
 // is drawn. The terminal is restored before the body's end is reported, and
 // no exception leaves: ProgramEnd gives its status, any other failure one
 // line on standard error and status 1.
-int run_on_terminal(const std::string& program,
-                    const std::function<int(NcursesTerminal&)>& body);
+int run_on_terminal(const std::string& program, const std::function<int(NcursesTerminal&)>& body);
 
 }  // namespace tw

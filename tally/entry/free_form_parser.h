@@ -31,9 +31,10 @@ struct FreeFormFields {
 FreeFormFields parse_free_form(std::string_view line, char delimiter);
 
 // The first failing check of a transaction: 1 when the amount is not above
-// 0 or is too large for an amount (1,000,000,000.00 or more), 2 when the first account is not 1 to 75, 3
-// when the second one is not; 0 when it passes. Nothing tests that the two
-// accounts differ or that an account has a name.
+// 0 or is too large for an amount (1,000,000,000.00 or more), 2 when the
+// first account is not 1 to 75, 3 when the second one is not; 0 when it
+// passes. Nothing tests that the two accounts differ or that an account
+// has a name.
 int entry_error(double amount, int first_account, int second_account);
 
 // The message of a failed check (1 to 3), without the "   REENTER" that

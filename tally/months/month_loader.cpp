@@ -97,8 +97,7 @@ bool read_transaction_file(Tally& t) {
         return false;
     }
     try {
-        auto loaded =
-            read_transactions(*bytes, t.transaction_file_name, t.transactions.capacity());
+        auto loaded = read_transactions(*bytes, t.transaction_file_name, t.transactions.capacity());
         t.transactions = std::move(loaded.table);
         if (loaded.cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
     } catch (const ProgramFailure& damaged) {

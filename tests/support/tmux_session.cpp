@@ -43,12 +43,13 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
     socket_ = "tallywise-test-" + std::to_string(getpid()) + "-" +
               std::to_string(reinterpret_cast<std::uintptr_t>(this) % 100000);
     target_ = "t";
-    std::string cmd =
-        "tmux -u -L " + socket_ + " -f /dev/null new-session -d -s t -x 80 -y 25 -c " +
-        quoted(directory) + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
-        // The pane outlives the program, so that what it left on
-        // the terminal and its exit status can be read.
-        settings + "sh -c " + quoted("\"$0\"; echo \"[exit $?]\"; exec cat") + " " + quoted(program);
+    std::string cmd = "tmux -u -L " + socket_ +
+                      " -f /dev/null new-session -d -s t -x 80 -y 25 -c " + quoted(directory) +
+                      " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
+                      // The pane outlives the program, so that what it left on
+                      // the terminal and its exit status can be read.
+                      settings + "sh -c " + quoted("\"$0\"; echo \"[exit $?]\"; exec cat") + " " +
+                      quoted(program);
     if (run(cmd) != 0) throw std::runtime_error("cannot start tmux: " + cmd);
 }
 

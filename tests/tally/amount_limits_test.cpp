@@ -50,7 +50,8 @@ TEST(AmountLimit, TheLargestAmountIsTakenInBothForms) {
 TEST(AmountLimit, PromptedFormRefusesATooLargeAmountAndAsksAgain) {
     for (const char* amount : {"1e306", "1e10", "1000000000"}) {
         EntryRig m;
-        m.run(std::string("I") + amount + "<Enter><Enter>" + "12.5<Enter>5<Enter>61<Enter><Enter>Y");
+        m.run(std::string("I") + amount + "<Enter><Enter>" +
+              "12.5<Enter>5<Enter>61<Enter><Enter>Y");
         SCOPED_TRACE(amount);
         std::size_t at = 0;
         while (at < m.waits.size() && !m.waits[at].shows("AMOUNT MUST BE LESS THAN")) ++at;
@@ -81,7 +82,8 @@ TEST(AmountLimit, ChangedAmountInAutomaticEntryIsChecked) {
     // "A" with 1e10: refused, and the free-form line replaces the entry.
     m.run("B1A1e10<Enter>");
     const test::EntryWait& refused = m.first_showing("AMOUNT MUST BE LESS THAN");
-    EXPECT_EQ(refused.row(1), row_of({{10, "AMOUNT MUST BE LESS THAN 1,000,000,000.00   REENTER"}}));
+    EXPECT_EQ(refused.row(1),
+              row_of({{10, "AMOUNT MUST BE LESS THAN 1,000,000,000.00   REENTER"}}));
     EXPECT_EQ(m.t.transactions.count(), 5);
 }
 

@@ -270,9 +270,12 @@ TEST(MonthLoader, DamagedMonthFilesAreReportedAndTallyGoesOnAtTheMenu) {
         std::vector<std::string> message;  // the rows of the explanation
     };
     const Case cases[] = {
-        {"A09.88", with_line(test::september_1988_account_bytes(), 2, "\"SAVINGS\",1000,22OO"),
+        {"A09.88",
+         with_line(test::september_1988_account_bytes(), 2, "\"SAVINGS\",1000,22OO"),
          {"while reading file A09.88, line 2, item 3: '22OO' is not a number"}},
-        {"T09.88", with_line(test::september_1988_transaction_bytes(), 3, "1200,99,61,4266,\"PAY\",1,0,\"x\""),
+        {"T09.88",
+         with_line(test::september_1988_transaction_bytes(), 3,
+                   "1200,99,61,4266,\"PAY\",1,0,\"x\""),
          {"while reading file T09.88, line 3, item 2: the first account 99 is not 1 to 75",
           "(record 2 of 5)"}},
     };

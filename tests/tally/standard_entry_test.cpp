@@ -104,8 +104,9 @@ TEST(StandardEntry, ADamagedListIsReportedAndTheCommandEnds) {
     m.run("B1x");
     const test::EntryWait& damaged = m.first_showing("while reading file TRANSCKS");
     EXPECT_EQ(damaged.row(5),
-              row_of({{1, "while reading file TRANSCKS, line 3, item 2: the first account 99 is "
-                          "not 1 to 75"}}));
+              row_of({{1,
+                       "while reading file TRANSCKS, line 3, item 2: the first account 99 is "
+                       "not 1 to 75"}}));
     EXPECT_EQ(damaged.row(6), row_of({{1, "(record 2 of 2)"}}));
     EXPECT_EQ(damaged.row(25).substr(39, 25), "PRESS ANY KEY TO CONTINUE");
     // The command ended as for a missing list: nothing entered, nothing
