@@ -1,6 +1,8 @@
 // TALLY, the accounting program.
 #include <cstdio>
+#include <iostream>
 
+#include "common/cli/command_line.h"
 #include "common/console/ncurses_terminal.h"
 #include "common/console/terminal_session.h"
 #include "common/platform/clock.h"
@@ -9,10 +11,31 @@
 #include "common/platform/system_launcher.h"
 #include "common/platform/system_printer.h"
 #include "common/platform/system_shell.h"
+#include "tally/journal/journal_export.h"
 #include "tally/tally.h"
 
-int main() {
+namespace {
+
+const tw::ProgramDescription kTally{
+    "tally", "TALLYWISE TALLY Version 2.20",
+    "TALLY, the accounting program: months of accounts and transactions, checks,\n"
+    "searches, reconciliation and reports.",
+    "  --journal FROM [TO]\n"
+    "                     write the months FROM to TO (MM.YY, 09.88 for September\n"
+    "                     1988) as a plain-text journal on standard output, for\n"
+    "                     ledger or hledger; no file is written and the terminal\n"
+    "                     is not used\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
     using namespace tw;
+    const std::vector<std::string> args = program_arguments(argc, argv);
+    if (!args.empty() && args[0] == "--journal") {
+        SystemFileSystem files;
+        return run_journal_export(files, args, std::cout, std::cerr);
+    }
+    if (auto status = handle_standard_options(args, kTally, std::cout, std::cerr)) return *status;
     return run_on_terminal("TALLY", [](NcursesTerminal& terminal) {
         const std::string program_directory = running_program_directory();
         SystemClock clock;

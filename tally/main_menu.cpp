@@ -3,7 +3,9 @@
 #include <string>
 
 #include "common/files/number_text.h"
+#include "tally/lists/list_editor.h"
 #include "tally/months/month_loader.h"
+#include "tally/output/delete_directed_files.h"
 
 namespace tw {
 
@@ -131,12 +133,21 @@ void run_selection(Tally& t, int selection) {
         case 1:
             accounting_selection(t);
             break;
+        case 2:
+            payee_editor(t);
+            break;
+        case 7:
+            delete_directed_files(t);
+            break;
         case 6:
             c.new_line();
             c.tab(32);
             c.print_line("SETUP CHECK FORMAT");
             c.new_line();
             start_companion(t, "TLY_EDIT.EXE", "LOADING THE PROGRAM 'TLY_EDIT' . . .");
+            break;
+        case 8:
+            search_code_editor(t);
             break;
         case 10:
             start_companion(t, "TLY_INIT.EXE", "LOADING THE PROGRAM 'TLY_INIT.EXE' . . .");

@@ -8,6 +8,7 @@
 #include "common/errors/fatal_path.h"
 #include "common/files/month_files.h"
 #include "common/files/over_limit.h"
+#include "tally/screen/calendar.h"
 #include "tally/screen/colour_change.h"
 #include "tally/screen/commands.h"
 #include "tally/screen/handler_keys.h"
@@ -127,6 +128,7 @@ void start_up(Tally& t) {
     if (p.foreground == 0 && p.background == 0) p.foreground = 7;
 
     take_today(t);
+    build_calendar_page(t);
 
     show_opening_notice(t);
 

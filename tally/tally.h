@@ -14,6 +14,7 @@
 #include "tally/screen/help_window.h"
 #include "tally/entry/list_windows.h"
 #include "tally/entry/transaction_entry.h"
+#include "tally/output/output_state.h"
 
 namespace tw {
 
@@ -48,7 +49,7 @@ struct Tally {
     TransactionTable transactions{320};
     PayeeList payees{300};
     SearchCodeList search_codes{300};
-    bool list_changed = false;  // payee or search-code list changed since written
+    bool list_changed = false;  // payee list changed since written (search codes: their editor)
 
     // --- flags ---
     int selection = 0;  // the main-menu selection running; 0 at the menu
@@ -62,6 +63,7 @@ struct Tally {
     bool skip_pause = false;
     bool status_line = true;
     char output_direction = ' ';  // ' ' screen, 'P' printer, 'F' ACTLIST, 'S' 123.PRN
+    OutputState output;           // the destination of the listing running
 
     // --- accounting screen ---
     CommandTable commands = accounting_commands();  // the routine of each letter

@@ -15,15 +15,20 @@ class Clock {
     virtual CalendarDate today() = 0;
     // Seconds since midnight (the blinking indicator and pauses poll this).
     virtual double seconds_since_midnight() = 0;
+    // Lets a little time pass while the program waits for the clock to move
+    // (the indicator's minimum showing time polls the clock this way).
+    virtual void idle() {}
 };
 
 class SystemClock : public Clock {
   public:
     CalendarDate today() override;
     double seconds_since_midnight() override;
+    void idle() override;
 };
 
-// A clock for tests: a fixed date; time moves only when a test moves it.
+// A clock for tests: a fixed date; time moves only when a test moves it,
+// and by one tick (1/18.2 second) each time the program idles.
 class FixedClock : public Clock {
   public:
     explicit FixedClock(CalendarDate date = {1988, 9, 16}) : date_(date) {}
@@ -31,6 +36,8 @@ class FixedClock : public Clock {
     double seconds_since_midnight() override { return seconds_; }
     void set_date(CalendarDate d) { date_ = d; }
     void advance(double seconds) { seconds_ += seconds; }
+    void set_seconds(double seconds) { seconds_ = seconds; }
+    void idle() override { seconds_ += 86400.0 / 1573040.0; }
 
   private:
     CalendarDate date_;

@@ -25,6 +25,11 @@ double SystemClock::seconds_since_midnight() {
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
 }
 
+void SystemClock::idle() {
+    const timespec pause{0, 5'000'000};  // 5 ms: far below one tick
+    nanosleep(&pause, nullptr);
+}
+
 std::optional<long long> mem_available_bytes(std::string_view meminfo) {
     constexpr std::string_view kLabel = "MemAvailable:";
     std::size_t at = 0;

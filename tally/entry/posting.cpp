@@ -50,6 +50,4 @@ void ReverseTransaction(Tally& t, int number) {
     post(t, number, -1);
 }
 
-void refresh_account_cells(Tally& /*t*/, int /*account*/) {}
-
 }  // namespace tw

@@ -33,8 +33,8 @@ void apply_posting(AccountTable& accounts, const Transaction& transaction, int d
 void recompute_current_totals(AccountTable& accounts);
 
 // Rewrites the cell of one account (1 to 77) on the account pages after its
-// balance changed. The account pages are not built yet, so there is
-// nothing to rewrite.
+// balance changed (tally/accounts/account_pages.cpp); other numbers have
+// no cell.
 void refresh_account_cells(Tally& t, int account);
 
 }  // namespace tw

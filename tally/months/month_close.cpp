@@ -2,6 +2,7 @@
 
 #include "common/files/account.h"
 #include "common/files/month_files.h"
+#include "tally/accounts/account_pages.h"
 #include "tally/months/closed_banner.h"
 #include "common/dates/day_number.h"
 #include "common/files/number_text.h"
@@ -100,6 +101,7 @@ void close_month(Tally& t) {
 
     seal_month(t);
     carry_balances(t, next_files);
+    build_account_pages(t);
 
     t.loaded_month = next.month;
     t.loaded_year = next.year;

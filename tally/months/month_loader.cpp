@@ -4,6 +4,7 @@
 #include "common/files/month_files.h"
 #include "common/files/number_text.h"
 #include "common/files/over_limit.h"
+#include "tally/accounts/account_pages.h"
 #include "tally/screen/accounting_screen.h"
 #include "tally/screen/status_line.h"
 
@@ -85,6 +86,7 @@ bool read_account_file(Tally& t) {
         damaged_file_message(t, damaged);
         return false;
     }
+    build_account_pages(t);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/checks/picture_format.h"
+#include "tally/output/directed_output.h"
 #include "tally/screen/commands.h"
 #include "tally/screen/help_window.h"
 #include "tally/screen/status_line.h"
@@ -30,15 +31,13 @@ bool totals_on_screen(const Tally& t) {
            t.listed_count > 0 && t.output_direction == ' ';
 }
 
-// After a listing sent to the printer: its count and total as a line.
+// After a listing sent to the printer: its count and total as a line of
+// the same print job.
 void print_listed_totals(Tally& t) {
     if ((t.params.slot(20) & kNoPrintedTotals) != 0 || t.output_direction != 'P' ||
         t.listed_count <= 0 || !lists_transactions(t.command_index))
         return;
-    Printer& printer = t.machine.printer;
-    printer.begin();
-    printer.write(listed_totals_text(t.listed_count, t.listed_total) + "\r\n");
-    printer.end();
+    add_to_print_job(t, listed_totals_text(t.listed_count, t.listed_total));
 }
 
 void clear_output_area(Tally& t) {
@@ -99,8 +98,12 @@ void command_loop(Tally& t) {
         t.help_window.stale = true;
         // A copy: the routine may change the table.
         const CommandRoutine routine = t.commands[static_cast<std::size_t>(index - 1)];
+        // The command's printed output, its totals line included, is one
+        // print job.
+        hold_print_job(t);
         if (routine) routine(t);
         print_listed_totals(t);
+        send_print_job(t);
         if (index == command_letter('Q') || index == command_letter('X')) return;
         if (!t.help_window.hidden) t.help_window.stale = false;
         tidy_after_command(t);

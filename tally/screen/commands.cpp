@@ -1,11 +1,18 @@
 #include "tally/screen/commands.h"
 
+#include "tally/accounts/account_commands.h"
+#include "tally/accounts/account_listing.h"
+#include "tally/accounts/account_pages.h"
 #include "tally/screen/accounting_screen.h"
+#include "tally/screen/calendar.h"
+#include "tally/screen/function_key_list.h"
+#include "tally/screen/help_lists.h"
 #include "tally/months/exit_modes.h"
 #include "tally/screen/handler_keys.h"
 #include "tally/screen/help_window.h"
 #include "tally/entry/list_windows.h"
 #include "tally/months/month_close.h"
+#include "tally/output/directed_output.h"
 #include "tally/months/saving.h"
 #include "tally/entry/standard_entry.h"
 #include "tally/accounts/status_data.h"
@@ -46,20 +53,20 @@ CommandTable accounting_commands() {
         return table[static_cast<std::size_t>(command_letter(capital) - 1)];
     };
     // One line per command. nullptr: not built yet, tidied by its class.
-    slot('A') = nullptr;                      // DISPLAY ACCOUNTS (account commands)
+    slot('A') = display_accounts;             // DISPLAY ACCOUNTS (account commands)
     slot('B') = enter_standard_transactions;  // BUDGET (transaction entry)
-    slot('C') = nullptr;                      // CHANGE DATE (account commands)
+    slot('C') = change_date;                  // CHANGE DATE (account commands)
     slot('D') = nullptr;                      // DELETE A TRANSACTION (edit and delete)
     slot('E') = nullptr;                      // EDIT A TRANSACTION (edit and delete)
     slot('F') = nullptr;                      // FIND ALL TRANSACTIONS FOR AN ACT (displays)
     slot('G') = nullptr;                      // GET ALL TRANSACTIONS FOR AN AMOUNT (displays)
-    slot('H') = nullptr;                      // HELP, THIS INFORMATION (help lists)
+    slot('H') = accounting_help_list;         // HELP, THIS INFORMATION (help lists)
     slot('I') = [](Tally& t) { insert_transactions(t); };  // INSERT TRANSACTIONS
     slot('J') = nullptr;                                   // SEARCH BY CHECK NUMBER (displays)
     slot('K') = invalid_key;
     slot('L') = nullptr;              // LAST TRANSACTION NUMBER (displays)
     slot('M') = close_month;          // MOVE & SAVE DATA FOR A NEW PERIOD (month close)
-    slot('N') = nullptr;              // NAME AN ACCOUNT (account commands)
+    slot('N') = name_account;         // NAME AN ACCOUNT (account commands)
     slot('O') = nullptr;              // MULTIPLE CONDITION QUERY
     slot('P') = nullptr;              // PRINT A CHECK
     slot('Q') = save_and_exit;        // QUIT, SAVE DATA AND EXIT; the loop then returns
@@ -67,7 +74,7 @@ CommandTable accounting_commands() {
     slot('S') = nullptr;              // SEARCH COMMENTS
     slot('T') = nullptr;              // DISPLAY TRANSACTIONS (displays)
     slot('U') = update_files;         // UPDATE FILES (SAVE DATA) (saving)
-    slot('V') = nullptr;              // VERIFY TOTALS (account commands)
+    slot('V') = verify_totals;        // VERIFY TOTALS (account commands)
     slot('W') = nullptr;              // REWRITE SCREEN: its class redraws rows 10 to 25
     slot('X') = save_and_exit;        // SAVE DATA AND EXIT, the same as Q
     slot('Y') = nullptr;              // SKIP LINE OR PAGE (displays)
@@ -77,9 +84,12 @@ CommandTable accounting_commands() {
 
 void bind_function_keys(Tally& t) {
     FunctionKeys& keys = t.console.fkeys;
-    // F1, F2 account pages; F3 calendar; F4 function-key list; F7 output
-    // direction: bound here when they are built.
+    keys.bind(1, [&t] { show_account_page(t, kFirstAccountPage); });
+    keys.bind(2, [&t] { show_account_page(t, kSecondAccountPage); });
+    keys.bind(3, [&t] { show_calendar(t); });
+    keys.bind(4, [&t] { show_function_key_list(t); });
     keys.bind(5, [&t] { exit_modes(t); });
+    keys.bind(7, [&t] { rotate_output_direction(t); });
     keys.bind(8, [&t] { toggle_status_line(t); });
     t.console.after_handler = [&t] { enable_keys_after_function_key(t); };
 }

@@ -80,9 +80,17 @@ std::vector<std::string> build_help_lines(const std::vector<std::string>& entrie
 
 void reset_help_window(HelpWindow& window, std::vector<std::string> lines) {
     window.lines = std::move(lines);
+    window.set_aside.clear();
     window.first = 1;
     window.last = std::min(kHelpWindowRows, static_cast<int>(window.lines.size()));
     window.stale = false;
+}
+
+void exchange_help_lines(HelpWindow& window) {
+    if (window.set_aside.empty()) {
+        window.set_aside.assign(window.lines.size(), std::string(kHelpColumnWidth * 2, ' '));
+    }
+    std::swap(window.lines, window.set_aside);
 }
 
 void show_help_window(Tally& t) {

@@ -16,6 +16,9 @@ struct HelpWindow {
     bool stale = false;   // a command has run since the lines were shown
     bool hidden = false;  // switched off by H: stays stale after each command
     bool shown = false;   // the window belongs to the screen now running
+    // The lines H of the other screens has put aside (blank lines shown in
+    // their place), or nothing.
+    std::vector<std::string> set_aside;
 };
 
 inline constexpr int kHelpWindowTop = 15;
@@ -33,6 +36,11 @@ std::vector<std::string> build_help_lines(const std::vector<std::string>& entrie
 
 // Takes new help lines and shows them from the first (lines 1 to 9).
 void reset_help_window(HelpWindow& window, std::vector<std::string> lines);
+
+// H outside the accounting screen: the help lines exchanged with as many
+// blank lines, so that the next redraw shows an empty window, and the one
+// after it the lines again.
+void exchange_help_lines(HelpWindow& window);
 
 // Shows the help lines first to last at rows 15 onwards, binds F10 and F9
 // to scrolling them and enables both keys.
