@@ -8,10 +8,10 @@ namespace tw {
 
 // The largest amounts TALLY takes. A typed amount must stay below a
 // thousand million: the confirmation form and the listings show amounts
-// with the picture "$$#########,.##", which has room for nine whole digits,
-// and a double still holds every cent of such a sum. Balances must stay
-// below a million million, so that their cents are kept as well and the
-// account pages can show them.
+// with the picture "$$#########,.##", which has room for nine whole digits.
+// Balances must stay below a million million: a double holds every cent up
+// to about 9 x 10^13, so the totals of rows 76 and 77 (60 and 15 accounts)
+// keep their cents as well.
 inline constexpr double kAmountLimit = 1e9;
 inline constexpr double kBalanceLimit = 1e12;
 
