@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,17 @@ class Console {
     // The message column (10) and the colours one-line messages use.
     int message_column = 10;
 
+    // --- the companions' keyboard (TLY_EDIT, TLY_INIT) ---
+    // Extended keys other than the function keys are ignored (no Alt-U, no
+    // list-window paging).
+    bool only_function_keys = false;
+    // In place of the "~" answer: called when an answer has ended, before
+    // the line end (it may show a text and change the answer).
+    std::function<void()> answer_hook;
+    // Turns a typed character into the text echoed and appended (the
+    // printer-code input); nothing: the character is handled as usual.
+    std::function<std::optional<std::string>(std::uint8_t)> key_translation;
+
     // --- printing at the cursor (BASIC style) ---
     void print(std::string_view text) { screen.print(text); }
     void print_line(std::string_view text = {}) { screen.print_line(text); }
@@ -112,6 +124,8 @@ class Console {
     void single_key();
     // Prints "NUMBER", reads an answer and splits it.
     NumberList number_list(int third = -1);
+    // The same without "NUMBER": the caller's prompt names the number.
+    NumberList read_number_list(int third = -1);
     // The console's plain line input (no "? ", no function keys, no
     // automatic end): used where the system reads a bare line.
     std::string plain_line_input();
