@@ -1,4 +1,4 @@
-// The real tally binary started without a terminal it can use: one line on
+// The real programs started without a terminal they can use: one line on
 // standard error, status 1, nothing drawn and no crash.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,17 +14,15 @@
 namespace tw {
 namespace {
 
-const std::string kTally = std::string(TALLYWISE_BIN_DIR) + "/tally";
-
 struct Ended {
     int status = -1;  // exit status; -1 when it did not exit by itself
     std::string error_output;
 };
 
-// Runs tally with standard input and output on a pseudo-terminal (or on
+// Runs the program with standard input and output on a pseudo-terminal (or on
 // /dev/null) and standard error on a pipe, with TERM set as given ("" for
 // unset); collects standard error until the program ends.
-Ended run_tally(bool on_terminal, const char* term) {
+Ended run_program(const std::string& program, bool on_terminal, const char* term) {
     int master = -1;
     std::string slave_name;
     if (on_terminal) {
@@ -47,7 +45,8 @@ Ended run_tally(bool on_terminal, const char* term) {
             setenv("TERM", term, 1);
         else
             unsetenv("TERM");
-        execl(kTally.c_str(), kTally.c_str(), static_cast<char*>(nullptr));
+        const std::string path = std::string(TALLYWISE_BIN_DIR) + "/" + program;
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(err[1]);
@@ -88,17 +87,27 @@ TEST(NoUsableTerminal, OneLineOnStandardErrorAndStatusOne) {
     const Case cases[] = {
         {true, "", "TERM is not set"},
         {true, "dumb", "'dumb' cannot place the cursor"},
+        {true, "no-such-terminal", "'no-such-terminal' is not known"},
         {false, "xterm", "its standard input and output are not a terminal"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.reason);
-        const Ended e = run_tally(c.on_terminal, c.term);
-        EXPECT_EQ(e.status, 1);
-        const std::string& out = e.error_output;
-        EXPECT_EQ(out.rfind("TALLY needs a terminal of at least 80 x 25: ", 0), 0u) << out;
-        EXPECT_NE(out.find(c.reason), std::string::npos) << out;
-        ASSERT_FALSE(out.empty());
-        EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line: " << out;
+    const struct {
+        const char* binary;
+        const char* name;  // as the line names the program
+    } programs[] = {{"tally", "TALLY"}, {"tly_edit", "TLY_EDIT"}};
+    for (const auto& program : programs) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(program.binary) + ": " + c.reason);
+            const Ended e = run_program(program.binary, c.on_terminal, c.term);
+            EXPECT_EQ(e.status, 1);
+            const std::string& out = e.error_output;
+            EXPECT_EQ(
+                out.rfind(std::string(program.name) + " needs a terminal of at least 80 x 25: ", 0),
+                0u)
+                << out;
+            EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+            ASSERT_FALSE(out.empty());
+            EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line: " << out;
+        }
     }
 }
 
