@@ -10,12 +10,12 @@
 #include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
 #include "common/platform/machine.h"
-#include "tally/screen/commands.h"
-#include "tally/screen/help_window.h"
 #include "tally/entry/list_windows.h"
 #include "tally/entry/transaction_entry.h"
 #include "tally/listings/listings_state.h"
 #include "tally/output/output_state.h"
+#include "tally/screen/commands.h"
+#include "tally/screen/help_window.h"
 
 namespace tw {
 
@@ -51,6 +51,10 @@ struct Tally {
     PayeeList payees{300};
     SearchCodeList search_codes{300};
     bool list_changed = false;  // payee list changed since written (search codes: their editor)
+    // A list file that could not be read at start-up: the run goes on with
+    // an empty list, and the file is never written over while it runs.
+    bool payees_damaged = false;
+    bool search_codes_damaged = false;
 
     // --- flags ---
     int selection = 0;  // the main-menu selection running; 0 at the menu

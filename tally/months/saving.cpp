@@ -2,10 +2,36 @@
 
 #include "common/files/account.h"
 #include "common/files/payee_list.h"
+#include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
 #include "tally/months/closed_banner.h"
 
 namespace tw {
+
+namespace {
+
+// True when the list file may be written; otherwise why not is shown.
+bool list_file_writable(Tally& t, bool damaged, const char* name) {
+    if (!damaged) return true;
+    Console& c = t.console;
+    c.begin_line();
+    c.tab(c.message_column);
+    message_pause_erase(t, "FILE '" + std::string(name) + "' IS DAMAGED - NOT WRITTEN");
+    return false;
+}
+
+}  // namespace
+
+void write_payee_file(Tally& t) {
+    if (list_file_writable(t, t.payees_damaged, kPayeesFile))
+        t.machine.files.write(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
+}
+
+void write_search_code_file(Tally& t) {
+    if (list_file_writable(t, t.search_codes_damaged, kSearchCodesFile))
+        t.machine.files.write(kSearchCodesFile, search_code_file_bytes(t.search_codes),
+                              Where::WriteSearchCodes);
+}
 
 void write_account_file(Tally& t) {
     t.console.message_line(kSavingAccountData);
@@ -28,7 +54,7 @@ void write_month_files(Tally& t) {
 void save_month(Tally& t) {
     if (t.closed_period_changed) write_transaction_file(t);
     if (t.list_changed) {
-        t.machine.files.write(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
+        write_payee_file(t);
         t.list_changed = false;
     }
     if (t.changed && !month_closed(t)) write_month_files(t);
