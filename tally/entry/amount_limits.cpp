@@ -6,10 +6,6 @@
 
 namespace tw {
 
-bool amount_too_large(double amount) {
-    return !(std::fabs(amount) < kAmountLimit);
-}
-
 bool posting_fits(const AccountTable& accounts, const Transaction& transaction) {
     AccountTable after = accounts;
     apply_posting(after, transaction, 1);
