@@ -22,10 +22,6 @@ namespace {
 constexpr const char* kOpeningAccount = "Equity:Opening Balances";
 constexpr const char* kAdjustmentAccount = "Equity:Adjustments";
 
-int two_digit_year(int yy) {
-    return yy > 76 ? 1900 + yy : 2000 + yy;
-}
-
 std::string utf8_of_cp437(std::string_view text) {
     std::string out;
     for (unsigned char c : text) append_utf8(out, c < 128 ? char32_t(c) : cp437_to_unicode(c));
@@ -128,7 +124,8 @@ void balance_entry(std::string& out, const std::string& date, const std::string&
     std::vector<Posting> postings;
     double sum = 0;
     for (int n = 1; n <= kAccountCount; ++n) {
-        const double target = journal_balance(n, opening ? wanted.at(n).opening : wanted.at(n).current);
+        const double target =
+            journal_balance(n, opening ? wanted.at(n).opening : wanted.at(n).current);
         const double difference = RoundCents(target - running[n]);
         if (std::fabs(difference) < 0.005) continue;
         postings.push_back({n, difference});
@@ -162,22 +159,36 @@ std::optional<MonthYear> parse_journal_month(std::string_view text) {
     const int month = std::stoi(std::string(month_text));
     const int year = std::stoi(std::string(year_text));
     if (month < 1 || month > 12) return std::nullopt;
-    return MonthYear{month, year_text.size() == 2 ? two_digit_year(year) : year};
+    return MonthYear{month, year_text.size() == 2 ? year_of_two_digits(year) : year};
 }
 
 std::string journal_account_name(int number, std::string_view name) {
     std::string safe;
     for (char c : name) {
         switch (c) {
-        case ':': case ';': case '(': case ')': case '[': case ']': case '{': case '}':
-        case '*': case '!': case '@': case '=': case '"': case '|': case '\t':
-            safe += '-';
-            break;
-        case '\r': case '\n':
-            safe += ' ';
-            break;
-        default:
-            safe += c;
+            case ':':
+            case ';':
+            case '(':
+            case ')':
+            case '[':
+            case ']':
+            case '{':
+            case '}':
+            case '*':
+            case '!':
+            case '@':
+            case '=':
+            case '"':
+            case '|':
+            case '\t':
+                safe += '-';
+                break;
+            case '\r':
+            case '\n':
+                safe += ' ';
+                break;
+            default:
+                safe += c;
         }
     }
     std::string collapsed;
@@ -216,7 +227,8 @@ std::string export_journal(FileSystem& fs, MonthYear from, MonthYear to) {
         try {
             months.emplace_back(m, read_accounts(bytes, names.account));
         } catch (const ProgramFailure& f) {
-            throw JournalFailure{"the account file '" + names.account + "' is damaged: " + f.what()};
+            throw JournalFailure{"the account file '" + names.account +
+                                 "' is damaged: " + f.what()};
         }
     }
     const auto names = journal_names(months.back().second);
@@ -235,7 +247,8 @@ std::string export_journal(FileSystem& fs, MonthYear from, MonthYear to) {
                       names, running, accounts, true, first ? kOpeningAccount : kAdjustmentAccount);
         first = false;
 
-        const MonthFileNames files = month_file_names(params.data_directory, month.month, month.year);
+        const MonthFileNames files =
+            month_file_names(params.data_directory, month.month, month.year);
         const std::string bytes = read_file(fs, files.transaction, "the transaction file");
         TransactionTable transactions{0};
         try {
@@ -277,7 +290,8 @@ int run_journal_export(FileSystem& fs, const std::vector<std::string>& args, std
                        std::ostream& err) {
     // args: "--journal", FROM, [TO]
     if (args.size() < 2 || args.size() > 3) {
-        err << "tally: --journal needs the months FROM [TO] as MM.YY (tally --journal 01.88 12.88)\n";
+        err << "tally: --journal needs the months FROM [TO] as MM.YY (tally --journal 01.88 "
+               "12.88)\n";
         return 2;
     }
     const auto from = parse_journal_month(args[1]);

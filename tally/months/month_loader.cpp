@@ -53,7 +53,7 @@ bool choose_month(Tally& t) {
                            [](int m) { return m >= 1 && m <= 12; });
     if (month > default_month) --default_year;
     int year = ask_number(t, "ENTER THE  YEAR  [", default_year, 4, [](int) { return true; });
-    if (year < 100) year += year > 76 ? 1900 : 2000;
+    if (year < 100) year = year_of_two_digits(year);
     t.loaded_month = month;
     t.loaded_year = year;
     if (t.status_line) refresh_status_line(t);
