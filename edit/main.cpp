@@ -16,8 +16,8 @@ namespace {
 
 const tw::ProgramDescription kTlyEdit{
     "tly_edit", "TALLYWISE TLY_EDIT Version 2.20",
-    "TLY_EDIT, the check-format setup program: where each item of a check is\n"
-    "printed on the form, and the control codes the printer needs."};
+    "TLY_EDIT, the check-format setup program: the layout of the printed check for\n"
+    "each checking account, and the test check."};
 
 }  // namespace
 

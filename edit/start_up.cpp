@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "common/display/title_block.h"
 #include "common/errors/explanation.h"
 #include "common/errors/failure.h"
 #include "edit/edit_keyboard.h"
 #include "edit/function_keys.h"
 #include "edit/leaving.h"
-#include "edit/title_block.h"
 
 namespace tw {
 

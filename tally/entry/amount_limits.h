@@ -17,6 +17,9 @@ inline constexpr double kBalanceLimit = 1e12;
 // balance limit or beyond.
 inline constexpr const char* kBalanceTooLarge =
     "A BALANCE WOULD REACH 1,000,000,000,000.00 - NOT STORED";
+// The same for a change of a transaction already stored.
+inline constexpr const char* kBalanceTooLargeNotChanged =
+    "A BALANCE WOULD REACH 1,000,000,000,000.00 - NOT CHANGED";
 
 // True when posting the transaction to the accounts keeps both of its
 // accounts' current balances below the balance limit in size.

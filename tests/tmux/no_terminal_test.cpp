@@ -93,7 +93,7 @@ TEST(NoUsableTerminal, OneLineOnStandardErrorAndStatusOne) {
     const struct {
         const char* binary;
         const char* name;  // as the line names the program
-    } programs[] = {{"tally", "TALLY"}, {"tly_edit", "TLY_EDIT"}};
+    } programs[] = {{"tally", "TALLY"}, {"tly_edit", "TLY_EDIT"}, {"tly_init", "TLY_INIT"}};
     for (const auto& program : programs) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(program.binary) + ": " + c.reason);
