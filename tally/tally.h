@@ -10,12 +10,12 @@
 #include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
 #include "common/platform/machine.h"
+#include "tally/screen/commands.h"
+#include "tally/screen/help_window.h"
 #include "tally/entry/list_windows.h"
 #include "tally/entry/transaction_entry.h"
 #include "tally/listings/listings_state.h"
 #include "tally/output/output_state.h"
-#include "tally/screen/commands.h"
-#include "tally/screen/help_window.h"
 
 namespace tw {
 

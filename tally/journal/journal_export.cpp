@@ -124,8 +124,7 @@ void balance_entry(std::string& out, const std::string& date, const std::string&
     std::vector<Posting> postings;
     double sum = 0;
     for (int n = 1; n <= kAccountCount; ++n) {
-        const double target =
-            journal_balance(n, opening ? wanted.at(n).opening : wanted.at(n).current);
+        const double target = journal_balance(n, opening ? wanted.at(n).opening : wanted.at(n).current);
         const double difference = RoundCents(target - running[n]);
         if (std::fabs(difference) < 0.005) continue;
         postings.push_back({n, difference});
@@ -166,29 +165,15 @@ std::string journal_account_name(int number, std::string_view name) {
     std::string safe;
     for (char c : name) {
         switch (c) {
-            case ':':
-            case ';':
-            case '(':
-            case ')':
-            case '[':
-            case ']':
-            case '{':
-            case '}':
-            case '*':
-            case '!':
-            case '@':
-            case '=':
-            case '"':
-            case '|':
-            case '\t':
-                safe += '-';
-                break;
-            case '\r':
-            case '\n':
-                safe += ' ';
-                break;
-            default:
-                safe += c;
+        case ':': case ';': case '(': case ')': case '[': case ']': case '{': case '}':
+        case '*': case '!': case '@': case '=': case '"': case '|': case '\t':
+            safe += '-';
+            break;
+        case '\r': case '\n':
+            safe += ' ';
+            break;
+        default:
+            safe += c;
         }
     }
     std::string collapsed;
@@ -227,8 +212,7 @@ std::string export_journal(FileSystem& fs, MonthYear from, MonthYear to) {
         try {
             months.emplace_back(m, read_accounts(bytes, names.account));
         } catch (const ProgramFailure& f) {
-            throw JournalFailure{"the account file '" + names.account +
-                                 "' is damaged: " + f.what()};
+            throw JournalFailure{"the account file '" + names.account + "' is damaged: " + f.what()};
         }
     }
     const auto names = journal_names(months.back().second);
@@ -247,8 +231,7 @@ std::string export_journal(FileSystem& fs, MonthYear from, MonthYear to) {
                       names, running, accounts, true, first ? kOpeningAccount : kAdjustmentAccount);
         first = false;
 
-        const MonthFileNames files =
-            month_file_names(params.data_directory, month.month, month.year);
+        const MonthFileNames files = month_file_names(params.data_directory, month.month, month.year);
         const std::string bytes = read_file(fs, files.transaction, "the transaction file");
         TransactionTable transactions{0};
         try {
@@ -290,8 +273,7 @@ int run_journal_export(FileSystem& fs, const std::vector<std::string>& args, std
                        std::ostream& err) {
     // args: "--journal", FROM, [TO]
     if (args.size() < 2 || args.size() > 3) {
-        err << "tally: --journal needs the months FROM [TO] as MM.YY (tally --journal 01.88 "
-               "12.88)\n";
+        err << "tally: --journal needs the months FROM [TO] as MM.YY (tally --journal 01.88 12.88)\n";
         return 2;
     }
     const auto from = parse_journal_month(args[1]);
