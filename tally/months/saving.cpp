@@ -33,22 +33,36 @@ void write_search_code_file(Tally& t) {
                               Where::WriteSearchCodes);
 }
 
-void write_account_file(Tally& t) {
+namespace {
+
+void write_account_bytes(Tally& t, const std::string& bytes) {
     t.console.message_line(kSavingAccountData);
-    t.machine.files.write(t.account_file_name, account_file_bytes(t.accounts),
-                          Where::WriteAccounts);
+    t.machine.files.write(t.account_file_name, bytes, Where::WriteAccounts);
+}
+
+void write_transaction_bytes(Tally& t, const std::string& bytes) {
+    t.console.message_line(kSavingTransactionData);
+    t.machine.files.write(t.transaction_file_name, bytes, Where::WriteTransactions);
+}
+
+}  // namespace
+
+void write_account_file(Tally& t) {
+    write_account_bytes(t, account_file_bytes(t.accounts));
 }
 
 void write_transaction_file(Tally& t) {
-    t.console.message_line(kSavingTransactionData);
-    t.machine.files.write(t.transaction_file_name, transaction_file_bytes(t.transactions),
-                          Where::WriteTransactions);
+    write_transaction_bytes(t, transaction_file_bytes(t.transactions));
 }
 
 void write_month_files(Tally& t) {
+    // Both month files are made before anything is written: a value that
+    // cannot go into a file leaves CONTROL naming the month it named.
+    const std::string accounts = account_file_bytes(t.accounts);
+    const std::string transactions = transaction_file_bytes(t.transactions);
     write_control(t);
-    write_account_file(t);
-    write_transaction_file(t);
+    write_account_bytes(t, accounts);
+    write_transaction_bytes(t, transactions);
 }
 
 void save_month(Tally& t) {

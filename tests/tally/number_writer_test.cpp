@@ -21,6 +21,7 @@ TEST(NumberWriter, AnInfiniteBalanceGoesThroughTheErrorTrapAndNoMonthFileIsRepla
     EXPECT_TRUE(m.ever_shown("PROGRAM TERMINATING"));
     EXPECT_EQ(m.files.get("A09.88"), test::september_1988_account_bytes());
     EXPECT_EQ(m.files.get("T09.88"), test::september_1988_transaction_bytes());
+    EXPECT_TRUE(m.logged.written.empty());
 }
 
 }  // namespace
