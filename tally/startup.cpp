@@ -66,20 +66,33 @@ void size_tables(Tally& t) {
 
 void read_list_files(Tally& t) {
     FileSystem& fs = t.machine.files;
-    if (auto bytes = read_data_file(fs, kPayeesFile, kLargestListFile, Where::ReadPayees)) {
-        auto loaded = read_payees(*bytes, t.payees.capacity());
-        t.payees = std::move(loaded.table);
-        if (loaded.cut) over_limit_warning(t, kPayeesWord, t.payees.capacity());
-    } else {
-        missing_file_message(t, kPayeesFile);
+    // A damaged list (one that does not read, or one larger than any list
+    // can be) is reported and the run goes on as without the file, but the
+    // file is kept as it is for the user to mend.
+    try {
+        if (auto bytes = read_data_file(fs, kPayeesFile, kLargestListFile, Where::ReadPayees)) {
+            auto loaded = read_payees(*bytes, t.payees.capacity());
+            t.payees = std::move(loaded.table);
+            if (loaded.cut) over_limit_warning(t, kPayeesWord, t.payees.capacity());
+        } else {
+            missing_file_message(t, kPayeesFile);
+        }
+    } catch (const ProgramFailure& damaged) {
+        t.payees_damaged = true;
+        damaged_file_message(t, damaged);
     }
-    if (auto bytes =
-            read_data_file(fs, kSearchCodesFile, kLargestListFile, Where::ReadSearchCodes)) {
-        auto loaded = read_search_codes(*bytes, t.search_codes.capacity());
-        t.search_codes = std::move(loaded.table);
-        if (loaded.cut) over_limit_warning(t, kSearchCodesWord, t.search_codes.capacity());
-    } else {
-        missing_file_message(t, kSearchCodesFile);
+    try {
+        if (auto bytes =
+                read_data_file(fs, kSearchCodesFile, kLargestListFile, Where::ReadSearchCodes)) {
+            auto loaded = read_search_codes(*bytes, t.search_codes.capacity());
+            t.search_codes = std::move(loaded.table);
+            if (loaded.cut) over_limit_warning(t, kSearchCodesWord, t.search_codes.capacity());
+        } else {
+            missing_file_message(t, kSearchCodesFile);
+        }
+    } catch (const ProgramFailure& damaged) {
+        t.search_codes_damaged = true;
+        damaged_file_message(t, damaged);
     }
 }
 

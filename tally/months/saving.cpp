@@ -9,6 +9,42 @@
 
 namespace tw {
 
+namespace {
+
+// True when the list file may be written; otherwise why not is shown.
+bool list_file_writable(Tally& t, bool damaged, const char* name) {
+    if (!damaged) return true;
+    Console& c = t.console;
+    c.begin_line();
+    c.tab(c.message_column);
+    message_pause_erase(t, "FILE '" + std::string(name) + "' IS DAMAGED - NOT WRITTEN");
+    return false;
+}
+
+void add_payee_file(Tally& t, CommitSet& set) {
+    if (list_file_writable(t, t.payees_damaged, kPayeesFile))
+        set.add(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
+}
+
+void add_search_code_file(Tally& t, CommitSet& set) {
+    if (list_file_writable(t, t.search_codes_damaged, kSearchCodesFile))
+        set.add(kSearchCodesFile, search_code_file_bytes(t.search_codes), Where::WriteSearchCodes);
+}
+
+}  // namespace
+
+void write_payee_file(Tally& t) {
+    CommitSet set(t.machine.files);
+    add_payee_file(t, set);
+    set.commit();
+}
+
+void write_search_code_file(Tally& t) {
+    CommitSet set(t.machine.files);
+    add_search_code_file(t, set);
+    set.commit();
+}
+
 void add_control_file(Tally& t, CommitSet& set) {
     set.add(kControlFile, control_bytes(t.params), Where::WriteControl);
 }
@@ -43,6 +79,8 @@ void write_transaction_file(Tally& t) {
 }
 
 void write_month_files(Tally& t) {
+    // Every file is made before anything is written: a value that cannot
+    // go into a file leaves all of them as they were.
     CommitSet set(t.machine.files);
     add_month_files(t, set);
     set.commit();
@@ -51,11 +89,10 @@ void write_month_files(Tally& t) {
 void save_month(Tally& t) {
     CommitSet set(t.machine.files);
     if (t.closed_period_changed) add_transaction_file(t, set);
-    if (t.list_changed) set.add(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
+    if (t.list_changed) add_payee_file(t, set);
     // Search codes wait here only when they were taken back from a
     // recovery file.
-    if (t.search_codes_changed)
-        set.add(kSearchCodesFile, search_code_file_bytes(t.search_codes), Where::WriteSearchCodes);
+    if (t.search_codes_changed) add_search_code_file(t, set);
     if (t.changed && !month_closed(t)) add_month_files(t, set);
     set.commit();
     t.list_changed = false;

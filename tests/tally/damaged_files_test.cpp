@@ -1,5 +1,6 @@
 // Damaged month files are reported with their file and line, never read in
-// part without a word.
+// part without a word: the report, a key, and TALLY goes on at the menu
+// with the file as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,27 +22,53 @@ struct Month : test::HeadlessMachine {
         files.put("A09.88", test::september_1988_account_bytes());
         files.put("T09.88", transactions);
     }
-    RunResult choose_the_month() {
-        terminal.type(" 1<Enter>");
+    RunResult choose_the_month(const std::string& then = "") {
+        terminal.type(" 1<Enter>" + then);
         return test::run_tally_headless(*this);
     }
+    // The screen's rows, trimmed and joined by one blank, so that a
+    // message wrapped onto a second row reads as one text.
+    std::string joined_rows() const {
+        std::string out;
+        for (int r = 1; r <= 25; ++r) {
+            std::string row = terminal.row(r);
+            while (!row.empty() && row.back() == ' ') row.pop_back();
+            const auto first = row.find_first_not_of(' ');
+            if (first == std::string::npos) continue;
+            out += (out.empty() ? "" : " ") + row.substr(first);
+        }
+        return out;
+    }
 };
+
+// The month chosen: the report shown at the pause, then a key leads back
+// to the main menu with the files as they were.
+void expect_reported(const std::string& transactions, const std::string& accounts,
+                     const std::string& report) {
+    Month m(transactions);
+    m.files.put("A09.88", accounts);
+    const auto before = m.files.contents();
+    m.choose_the_month();
+    const std::string shown = m.joined_rows();
+    EXPECT_NE(shown.find(report), std::string::npos) << shown;
+    EXPECT_NE(m.terminal.row(25).find("PRESS ANY KEY TO CONTINUE"), std::string::npos);
+    EXPECT_EQ(shown.find("PROGRAM TERMINATING"), std::string::npos);
+
+    Month again(transactions);
+    again.files.put("A09.88", accounts);
+    again.choose_the_month("x");
+    EXPECT_EQ(again.terminal.text_at(18, 27, 25), "ENTER SELECTION  [QUIT]? ");
+    EXPECT_EQ(again.files.contents(), before);
+}
 
 const std::string kTwoRecords =
     "45.5,61,12,4277,\"GROCERIES\",3,1041,\" \"\r\n"
     "1200,2,61,4266,\"PAYCHECK\",1,0,\"x\"\r\n";
 
 TEST(DamagedFiles, ACountBelowTheRecordsIsReportedWithFileAndLine) {
-    Month m("2\r\n" + kTwoRecords + "82.13,61,13,4275,\"ELECTRIC BILL\",5,1040,\"x\"\r\n");
-    m.choose_the_month();
-    const std::string screen = m.terminal.dump();
-    EXPECT_NE(screen.find("ERROR 57 IN LINE 320"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("while reading file T09.88, line 4: more data than the count"),
-              std::string::npos)
-        << screen;
-    EXPECT_NE(screen.find("PROGRAM TERMINATING"), std::string::npos);
-    // Nothing was saved over the file.
-    EXPECT_EQ(m.files.get("T09.88").substr(0, 3), "2\r\n");
+    expect_reported("2\r\n" + kTwoRecords + "82.13,61,13,4275,\"ELECTRIC BILL\",5,1040,\"x\"\r\n",
+                    test::september_1988_account_bytes(),
+                    "while reading file T09.88, line 4: more data than the count of records says");
 }
 
 TEST(DamagedFiles, LineEndsBlanksAndEndOfFileBytesAfterTheRecordsLoad) {
@@ -64,35 +91,45 @@ TEST(DamagedFiles, RecordsBehindAnEndOfFileByteAreReported) {
     };
     for (const Case& k : {Case{"\x1a junk after", 4},
                           Case{"\x1a\r\n82.13,61,13,4275,\"ELECTRIC BILL\",5,1040,\"x\"\r\n", 5}}) {
-        Month m("2\r\n" + kTwoRecords + k.tail);
-        m.choose_the_month();
-        const std::string screen = m.terminal.dump();
-        EXPECT_NE(screen.find("while reading file T09.88, line " + std::to_string(k.line) +
-                              ": more data than the count"),
-                  std::string::npos)
-            << screen;
-        EXPECT_NE(screen.find("PROGRAM TERMINATING"), std::string::npos);
+        expect_reported("2\r\n" + kTwoRecords + k.tail, test::september_1988_account_bytes(),
+                        "while reading file T09.88, line " + std::to_string(k.line) +
+                            ": more data than the count");
     }
 }
 
 TEST(DamagedFiles, AFileLargerThanAnyWellFormedOneIsRefusedUnread) {
     // One record and then junk: a file that large is never read in.
-    Month m("1\r\n" + kTwoRecords.substr(0, 41) +
-            std::string(static_cast<std::size_t>(kLargestListFile), ' '));
+    const std::string large = "1\r\n" + kTwoRecords.substr(0, 41) +
+                              std::string(static_cast<std::size_t>(kLargestListFile), ' ');
+    expect_reported(large, test::september_1988_account_bytes(),
+                    "while reading file T09.88: " + std::to_string(large.size()) +
+                        " bytes is more than such a file can hold");
+    Month m(large);
     m.choose_the_month();
-    const std::string screen = m.terminal.dump();
-    EXPECT_NE(screen.find("ERROR 57 IN LINE 320"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("while reading file T09.88: "), std::string::npos) << screen;
     EXPECT_EQ(m.files.reads("T09.88"), 0);
 }
 
 TEST(DamagedFiles, AnAccountFileWithMoreThanItsLinesIsReported) {
+    expect_reported(test::september_1988_transaction_bytes(),
+                    test::september_1988_account_bytes() + "\"EXTRA\",1,1\r\n",
+                    "while reading file A09.88, line 77");
+}
+
+TEST(DamagedFiles, AListLargerThanAnyIsReportedAtTheStartAndTallyGoesOn) {
     Month m(test::september_1988_transaction_bytes());
-    m.files.put("A09.88", test::september_1988_account_bytes() + "\"EXTRA\",1,1\r\n");
+    m.files.put("PAYEES", " 0 \r\n" + std::string(static_cast<std::size_t>(kLargestListFile), ' '));
+    std::string first_wait;
+    m.terminal.on_key_wait = [&](const HeadlessTerminal& h) {
+        if (first_wait.empty()) first_wait = h.dump();
+    };
+    // A key for the report's pause; then the month is chosen.
+    m.terminal.type("x");
     m.choose_the_month();
-    const std::string screen = m.terminal.dump();
-    EXPECT_NE(screen.find("ERROR 57 IN LINE 300"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("while reading file A09.88, line 77"), std::string::npos) << screen;
+    EXPECT_NE(first_wait.find("PAYEES"), std::string::npos) << first_wait;
+    EXPECT_NE(first_wait.find("bytes is more than such a file can"), std::string::npos)
+        << first_wait;
+    EXPECT_EQ(m.files.reads("PAYEES"), 0);
+    EXPECT_NE(m.joined_rows().find("ENTER COMMAND"), std::string::npos) << m.joined_rows();
 }
 
 TEST(ControlLimits, LimitsBelowOneTakeTheDefaultsAndColoursWrapRound) {
