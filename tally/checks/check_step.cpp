@@ -5,7 +5,6 @@
 #include "tally/checks/check_printing.h"
 #include "tally/checks/check_question.h"
 #include "tally/checks/payee_choice.h"
-#include "tally/entry/list_windows.h"
 #include "tally/tally.h"
 
 namespace tw {
@@ -23,7 +22,7 @@ void check_step(Tally& t, int number) {
     k.payee_in_use = e.automatic ? e.payee_read : 0;
     for (;;) {
         if (!ask_check_question(t, assign)) {
-            switch_off_payee_window_keys(t);
+            put_payee_window_away(t);
             if (assign) return;
             Transaction& tr = t.transactions.at(number);
             load_check_layout_of(t, tr.first_account);
@@ -38,7 +37,7 @@ void check_step(Tally& t, int number) {
         tr.number = static_cast<std::int16_t>(k.payee_in_use);
         return;
     }
-    switch_off_payee_window_keys(t);
+    put_payee_window_away(t);
     k.amount = tr.amount;
     load_check_layout_of(t, tr.first_account);
     ask_check_number(t, tr.first_account, &tr);

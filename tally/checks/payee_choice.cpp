@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "common/display/text_attribute.h"
 #include "common/files/number_text.h"
 #include "tally/entry/list_windows.h"
 #include "tally/lists/payee_addition.h"
-#include "common/display/text_attribute.h"
 #include "tally/tally.h"
 
 namespace tw {
@@ -155,6 +155,12 @@ bool confirm_payee(Tally& t) {
 }
 
 }  // namespace
+
+void put_payee_window_away(Tally& t) {
+    switch_off_payee_window_keys(t);
+    if (t.entry.payee_window_shown)
+        t.console.service.clear_window(0, kWindowDuringWork.top_row, 1, 25);
+}
 
 int find_payee(const PayeeList& payees, std::string_view wanted, int from) {
     for (int p = std::max(from, 1); p <= payees.count(); ++p) {

@@ -33,6 +33,11 @@ struct Tally;
 // check question again.
 bool choose_payee(Tally& t);
 
+// Puts the payee window away once the payee is chosen (or none is): its
+// scrolling keys are switched off and, when it was shown for this
+// transaction, its rows (17 to 25) are cleared for what follows.
+void put_payee_window_away(Tally& t);
+
 // The first payee from `from` on whose name, with the letters a to z made
 // capitals, holds `wanted` (already in capitals); 0 when there is none.
 int find_payee(const PayeeList& payees, std::string_view wanted, int from);

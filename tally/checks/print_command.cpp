@@ -8,7 +8,6 @@
 #include "tally/checks/check_printing.h"
 #include "tally/checks/check_question.h"
 #include "tally/checks/payee_choice.h"
-#include "tally/entry/list_windows.h"
 #include "tally/listings/account_search.h"
 #include "tally/listings/listings_state.h"
 #include "tally/tally.h"
@@ -59,11 +58,11 @@ void print_check_command(Tally& t) {
     k.payee_in_use = 0;
     while (!choose_payee(t)) {
         if (!ask_check_question(t, false)) {
-            switch_off_payee_window_keys(t);
+            put_payee_window_away(t);
             return;
         }
     }
-    switch_off_payee_window_keys(t);
+    put_payee_window_away(t);
     k.amount = ask_check_amount(t);
     if (k.amount == 0) return;
     const int account = ask_checking_account(t);

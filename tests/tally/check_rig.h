@@ -51,11 +51,43 @@ inline ProgramParameters checking_parameters() {
     return p;
 }
 
+inline std::string crlf_lines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\r\n";
+    return s;
+}
+
+// CHECK61, 20 lines high: setup codes 27 and 64, reset code 12; line 1
+// the date in style 2 at column 13 (stored 2 x 256 + 13 = 525) and the
+// check number at 60; line 3 the payee (30 characters) at 10 and the
+// amount in format 6 of width 10 at 62; line 5 the written amount (60
+// characters) at 5; line 7 the memo at 10.
+inline std::string check61_layout() {
+    std::vector<std::string> lines{"61,0,20,2,1,3,4,72,\"99999.99\"",
+                                   "2,3,0",
+                                   "0,0,0",
+                                   "4,5,0",
+                                   "0,0,0",
+                                   "6,0,0",
+                                   "0,0,0",
+                                   "7,0,0"};
+    for (int i = 8; i <= 20; ++i) lines.push_back("0,0,0");
+    lines.push_back("0,27,\"\"");
+    lines.push_back("525,64,\"\"");
+    lines.push_back("60,12,\"ALIGN THE TOP EDGE WITH THE RIBBON\"");
+    lines.push_back("10,0,\"30\"");
+    lines.push_back("62,0,\"$$####,.##\"");
+    lines.push_back("5,0,\"60\"");
+    lines.push_back("10,0,\"\"");
+    for (int k = 8; k <= 13; ++k) lines.push_back("0,0,\"\"");
+    return crlf_lines(lines);
+}
+
 struct CheckRig : HeadlessMachine {
     FrameTerminal keys;
     CheckPrinter check_printer;
-    Machine check_machine{keys,     clock,  files, check_printer, shell,
-                          launcher, memory, "/opt/tallywise"};
+    Machine check_machine{keys,  clock,    files,  check_printer,
+                          shell, launcher, memory, "/opt/tallywise"};
     Tally t{check_machine};
     std::vector<EntryWait> waits;
 
@@ -113,7 +145,8 @@ struct CheckRig : HeadlessMachine {
         for (const EntryWait& w : waits) {
             std::string row = w.row(w.screen.row());
             row.erase(row.find_last_not_of(' ') + 1);
-            if (row.size() >= asked.size() && row.compare(row.size() - asked.size(), asked.size(), asked) == 0)
+            if (row.size() >= asked.size() &&
+                row.compare(row.size() - asked.size(), asked.size(), asked) == 0)
                 ++n;
         }
         return n;
