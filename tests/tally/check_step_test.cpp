@@ -99,6 +99,17 @@ TEST(CheckStep, ANegativeCheckNumberIsAskedAgain) {
     EXPECT_EQ(m.t.params.slot(1), 77);
 }
 
+TEST(CheckStep, TheSequenceStartsAgainAtOneAfterTheLargestNumber) {
+    ProgramParameters p = test::checking_parameters();
+    p.slot(1) = 32767;
+    CheckRig m(p);
+    m.files.put("CHECK61", check61_layout());
+    m.run("I12.5 61 12<Enter>YN<Enter>");
+    EXPECT_EQ(m.times_asked("ENTER CHECK NUMBER  [1]"), 1);
+    EXPECT_EQ(m.t.transactions.at(6).number, 1);
+    EXPECT_EQ(m.t.params.slot(1), 1);
+}
+
 TEST(CheckStep, AMissingLayoutPrintsNothing) {
     struct Case {
         int account;
