@@ -5,6 +5,7 @@
 #include "common/files/payee_list.h"
 #include "common/files/standard_transactions.h"
 #include "common/files/transaction.h"
+#include "tally/entry/transaction_delete.h"
 #include "tally/entry/transaction_edit.h"
 #include "tally/entry/transaction_entry.h"
 #include "tally/listings/listing_commands.h"
@@ -156,7 +157,7 @@ CommandTable standard_editor_commands() {
     auto slot = [&table](char capital) -> CommandRoutine& {
         return table[static_cast<std::size_t>(command_letter(capital) - 1)];
     };
-    slot('D') = nullptr;  // DELETE A TRANSACTION
+    slot('D') = [](Tally& t) { delete_transaction(t, EntryPlace::StandardEditor); };
     slot('E') = [](Tally& t) { edit_transaction(t, EntryPlace::StandardEditor); };
     slot('F') = find_account_transactions;
     slot('G') = get_amount_transactions;

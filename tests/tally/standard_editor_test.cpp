@@ -270,22 +270,26 @@ TEST(StandardEditor, TheMonthIsReadAgainOnlyAfterAListWasChosen) {
     }
 }
 
-TEST(StandardEditor, InsertEditAndSaveTheList) {
+TEST(StandardEditor, InsertEditDeleteAndSaveTheList) {
     EditorRig m;
     m.files.put("TRANSOTR", "0\r\n");
     m.files.put("PAYEES", " 2 \r\n\"LANDLORD\",\"RENT\"\r\n\"DR. SMITH\",\"VISIT\"\r\n");
     const AccountTable disk = read_accounts(m.files.get("A09.88"), "A09.88");
-    // Two entries, the second refused with N; field 6, the payee number, of
-    // entry 1; Q; then the accounting screen.
+    // Account 1's balance in memory at each key wait.
+    std::vector<double> cash;
+    m.at_wait = [&cash](EditorRig& r) { cash.push_back(r.t.accounts.at(1).current); };
+    // Three entries, the third refused with N; field 6, the payee number, of
+    // entry 1; entry 2 deleted; Q; then the accounting screen.
     m.run("33 "
-          "I600 61 14 RENT|7<Enter><Enter>20 1 61 CASH BACK<Enter>N"
+          "I600 61 14 RENT|7<Enter><Enter>20 1 61 CASH BACK<Enter><Enter>5 5 61 X<Enter>N"
           "E1<Enter>62<Enter>0"
+          "D2<Enter><Enter>"
           "Q1<Enter>");
     EXPECT_EQ(m.files.get("TRANSOTR"), list_bytes({R"(600,61,14,4277,"RENT",7,2," ")"}));
     EXPECT_EQ(m.times_written("TRANSOTR"), 1);
     // "N" ends the insert command: the command prompt follows.
     std::size_t refused = 0;
-    while (refused < m.waits.size() && !(m.waits[refused].shows("CASH BACK") &&
+    while (refused < m.waits.size() && !(m.waits[refused].shows(" X ") &&
                                          m.waits[refused].shows("IS THE TRANSACTION OKAY")))
         ++refused;
     ASSERT_LT(refused + 1, m.waits.size());
@@ -296,13 +300,21 @@ TEST(StandardEditor, InsertEditAndSaveTheList) {
     const Wait& asked = m.first_showing("ENTER PAYEE NUMBER");
     EXPECT_TRUE(asked.shows("LANDLORD"));
     EXPECT_TRUE(asked.shows("DR. SMITH"));
+    // Entry posts in memory; the delete undoes nothing.
+    const Wait& question = m.first_showing("DO YOU WANT TO DELETE THIS TRANSACTION");
+    const auto d = static_cast<std::size_t>(&question - m.waits.data());
+    EXPECT_TRUE(question.shows("CASH BACK"));
+    EXPECT_EQ(cash[d], disk.at(1).current + 20);
+    ASSERT_LT(d + 1, m.waits.size());
+    EXPECT_EQ(m.waits[d + 1].row(12), kPromptRow);
+    EXPECT_EQ(cash[d + 1], cash[d]);
     // The month's files stay as they were, and the accounting screen has
     // the month from them again.
     for (const char* name : {"A09.88", "T09.88", "CONTROL", "PAYEES"}) {
         EXPECT_EQ(m.times_written(name), 0) << name;
     }
     EXPECT_EQ(m.t.accounts.at(61).current, disk.at(61).current);
-    EXPECT_EQ(m.t.accounts.at(14).current, disk.at(14).current);
+    EXPECT_EQ(m.t.accounts.at(1).current, disk.at(1).current);
     EXPECT_EQ(m.t.transactions.count(), test::kFixtureTransactionCount);
     EXPECT_EQ(m.waits.back().row(12), kPromptRow);
 }
