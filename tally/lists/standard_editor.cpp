@@ -26,7 +26,8 @@ constexpr const char* kTitle = "EDIT STANDARD TRANSACTIONS";
 constexpr int kExplanationFirst = 24, kExplanationLast = 28;
 
 // What the editor puts aside of the month when it starts, and puts back
-// when the user leaves at the list selection.
+// when the user leaves at the list selection. The transaction table itself
+// is not touched before a list is chosen.
 struct SavedMonth {
     std::string transaction_file_name;
     bool changed = false;
@@ -81,8 +82,10 @@ void load_list(Tally& t, const std::string& name) {
     if (loaded.cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
 }
 
-// Q and X: the list written back when it changed, and PAYEES when a payee
-// was added while it was edited.
+// Q and X: the list written back when it changed, and PAYEES first when a
+// payee was added while it was edited: the list's payee numbers point into
+// PAYEES, so a payee that a list entry names must not be left unwritten
+// when TALLY ends at the main menu.
 void save_list(Tally& t) {
     t.console.fkeys.disable(9);
     t.console.fkeys.disable(10);

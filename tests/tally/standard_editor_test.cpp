@@ -113,7 +113,8 @@ TEST(StandardEditor, TheListSelectionAndLeavingIt) {
     for (const Wait* w : shown) {
         EXPECT_EQ(w->row(4), row_of({{27, "EDIT STANDARD TRANSACTIONS"}}));
         EXPECT_EQ(w->row(5), kBlankRow);
-        EXPECT_EQ(w->row(6), row_of({{12, "1 - CHECKS,    2 - BUDGET,    3 - OTHER TRANSACTIONS"}}));
+        EXPECT_EQ(w->row(6),
+                  row_of({{12, "1 - CHECKS,    2 - BUDGET,    3 - OTHER TRANSACTIONS"}}));
         EXPECT_EQ(w->row(7), kBlankRow);
         EXPECT_EQ(w->row(8), row_of({{27, "ENTER SELECTION  [QUIT]? "}}));
     }
@@ -280,16 +281,17 @@ TEST(StandardEditor, InsertEditDeleteAndSaveTheList) {
     m.at_wait = [&cash](EditorRig& r) { cash.push_back(r.t.accounts.at(1).current); };
     // Three entries, the third refused with N; field 6, the payee number, of
     // entry 1; entry 2 deleted; Q; then the accounting screen.
-    m.run("33 "
-          "I600 61 14 RENT|7<Enter><Enter>20 1 61 CASH BACK<Enter><Enter>5 5 61 X<Enter>N"
-          "E1<Enter>62<Enter>0"
-          "D2<Enter><Enter>"
-          "Q1<Enter>");
+    m.run(
+        "33 "
+        "I600 61 14 RENT|7<Enter><Enter>20 1 61 CASH BACK<Enter><Enter>5 5 61 X<Enter>N"
+        "E1<Enter>62<Enter>0"
+        "D2<Enter><Enter>"
+        "Q1<Enter>");
     EXPECT_EQ(m.files.get("TRANSOTR"), list_bytes({R"(600,61,14,4277,"RENT",7,2," ")"}));
     EXPECT_EQ(m.times_written("TRANSOTR"), 1);
     // "N" ends the insert command: the command prompt follows.
     std::size_t refused = 0;
-    while (refused < m.waits.size() && !(m.waits[refused].shows(" X ") &&
+    while (refused < m.waits.size() && !(m.waits[refused].row(11) == row_of({{21, "X"}}) &&
                                          m.waits[refused].shows("IS THE TRANSACTION OKAY")))
         ++refused;
     ASSERT_LT(refused + 1, m.waits.size());
@@ -337,13 +339,12 @@ TEST(StandardEditor, AListLongerThanTheTableKeepsItsFirstEntries) {
     ProgramParameters p = editor_parameters();
     p.slot(28) = 2;
     EditorRig m(p);
-    m.files.put("TRANSCKS", list_bytes({R"(1,61,10,0,"ONE",0,0," ")",
-                                        R"(2,61,10,0,"TWO",0,0," ")",
+    m.files.put("TRANSCKS", list_bytes({R"(1,61,10,0,"ONE",0,0," ")", R"(2,61,10,0,"TWO",0,0," ")",
                                         R"(3,61,10,0,"THREE",0,0," ")"}));
     m.run("31  E2<Enter>5NEW<Enter>0Q");
     EXPECT_TRUE(m.ever_shown("THE TRANSACTION FILE HAS MORE RECORDS THAN ALLOWED"));
-    EXPECT_EQ(m.files.get("TRANSCKS"), list_bytes({R"(1,61,10,0,"ONE",0,0," ")",
-                                                   R"(2,61,10,0,"NEW",0,0," ")"}));
+    EXPECT_EQ(m.files.get("TRANSCKS"),
+              list_bytes({R"(1,61,10,0,"ONE",0,0," ")", R"(2,61,10,0,"NEW",0,0," ")"}));
 }
 
 }  // namespace
