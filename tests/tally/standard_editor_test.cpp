@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/files/account.h"
+#include "common/files/number_text.h"
 #include "common/files/standard_transactions.h"
 #include "support/accounting_rig.h"
 #include "support/headless_machine.h"
@@ -345,6 +346,70 @@ TEST(StandardEditor, AListLongerThanTheTableKeepsItsFirstEntries) {
     EXPECT_TRUE(m.ever_shown("THE TRANSACTION FILE HAS MORE RECORDS THAN ALLOWED"));
     EXPECT_EQ(m.files.get("TRANSCKS"),
               list_bytes({R"(1,61,10,0,"ONE",0,0," ")", R"(2,61,10,0,"NEW",0,0," ")"}));
+}
+
+// Two standard checks entered with their payees, one chosen from the list
+// and one typed new, then entered into the month by B.
+TEST(StandardEditor, StandardChecksWithPayeesGoIntoTheMonthWithB) {
+    ProgramParameters p = editor_parameters();
+    p.slot(1) = 1040;  // 61 is a checking account
+    EditorRig m(p);
+    m.files.put("TRANSCKS", "0\r\n");
+    m.files.put("PAYEES", " 2 \r\n\"LANDLORD\",\"RENT\"\r\n\"DR. SMITH\",\"VISIT\"\r\n");
+    const AccountTable disk = read_accounts(m.files.get("A09.88"), "A09.88");
+    m.run(
+        "31 "
+        // Entry, confirmation, ASSIGN A PAYEE, payee 1, its confirmation.
+        "I600 61 14 RENT<Enter><Enter><Enter>1<Enter><Enter>"
+        // A new payee with its reference.
+        "82.13 61 13 ELECTRIC<Enter><Enter><Enter>CITY POWER<Enter>ACCT 42<Enter><Enter>"
+        "<Enter>Q"
+        // B with the checks: each entry, its check question, the payee's
+        // confirmation; CHECK61 is missing (a key) and each check number is
+        // the one offered.
+        "1<Enter>B1"
+        "<Enter><Enter><Enter> <Enter>"
+        "<Enter><Enter><Enter><Enter>"
+        "Q");
+    EXPECT_EQ(m.files.get("TRANSCKS"), list_bytes({R"(600,61,14,4277,"RENT",0,1," ")",
+                                                   R"(82.13,61,13,4277,"ELECTRIC",0,3," ")"}));
+    EXPECT_EQ(m.files.get("PAYEES"),
+              " 3 \r\n\"LANDLORD\",\"RENT\"\r\n\"DR. SMITH\",\"VISIT\"\r\n"
+              "\"CITY POWER\",\"ACCT 42\"\r\n");
+    EXPECT_TRUE(m.ever_shown("DO YOU WANT TO ASSIGN A PAYEE  [Y]"));
+    EXPECT_FALSE(m.ever_shown("DO YOU WANT THIS PAYEE ENTERED INTO THE PAYEE FILE"));
+
+    // B takes both payees by their numbers without asking, and leaves the
+    // list as it is.
+    const Wait& b = m.first_showing("DO YOU WANT TO PRINT A CHECK");
+    const auto from = static_cast<std::size_t>(&b - m.waits.data());
+    std::vector<std::string> payable;
+    for (std::size_t i = from; i < m.waits.size(); ++i) {
+        EXPECT_FALSE(m.waits[i].shows("(= to Search)")) << i;
+        for (int r = 1; r <= kRows; ++r) {
+            const std::string row = m.waits[i].row(r);
+            if (row.find("MAKE CHECK PAYABLE TO:") != std::string::npos &&
+                (payable.empty() || payable.back() != row))
+                payable.push_back(row);
+        }
+    }
+    EXPECT_EQ(payable,
+              (std::vector<std::string>{row_of({{10, "MAKE CHECK PAYABLE TO:  LANDLORD"}}),
+                                        row_of({{10, "MAKE CHECK PAYABLE TO:  CITY POWER"}})}));
+    EXPECT_EQ(m.times_written("TRANSCKS"), 1);
+
+    // The month saved with the two checks posted.
+    const TransactionTable month = read_standard_list(m.files.get("T09.88"), "T09.88", 320).table;
+    ASSERT_EQ(month.count(), test::kFixtureTransactionCount + 2);
+    EXPECT_EQ(month.at(6).amount, 600);
+    EXPECT_EQ(month.at(6).second_account, 14);
+    EXPECT_EQ(month.at(7).amount, 82.13);
+    EXPECT_EQ(month.at(7).second_account, 13);
+    const AccountTable saved = read_accounts(m.files.get("A09.88"), "A09.88");
+    EXPECT_EQ(saved.at(61).current, RoundCents(disk.at(61).current - 682.13));
+    EXPECT_EQ(saved.at(14).current, RoundCents(disk.at(14).current - 600));
+    EXPECT_EQ(saved.at(13).current, RoundCents(disk.at(13).current - 82.13));
+    EXPECT_TRUE(m.waits.back().shows("3 - EDIT STANDARD TRANSACTIONS"));
 }
 
 }  // namespace
