@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/display/title_block.h"
+#include "common/errors/explanation.h"
+#include "common/errors/failure.h"
 #include "edit/edit_keyboard.h"
 #include "edit/function_keys.h"
 #include "edit/leaving.h"
@@ -18,7 +20,18 @@ void read_payee_list(CheckEditor& e) {
         c.print_line("FILE 'PAYEES' IS MISSING");
         return;
     }
-    Loaded<PayeeList> loaded = read_payees(*bytes, kEditPayeeCapacity);
+    Loaded<PayeeList> loaded{PayeeList(0)};
+    try {
+        loaded = read_payees(*bytes, kEditPayeeCapacity);
+    } catch (const ProgramFailure& damaged) {
+        // The list only serves the test check's window: the program goes on
+        // without it, and never writes the file.
+        for (const std::string& row : explanation_rows(damaged.what(), kCols - 1))
+            c.print_line(row);
+        c.print("PRESS ANY KEY TO CONTINUE");
+        one_key(e);
+        return;
+    }
     e.payees = std::move(loaded.table);
     if (loaded.cut) {
         // The table holds 300: the user learns that the rest is not shown.

@@ -198,6 +198,9 @@ void main_menu(Tally& t) {
             selection = c.int_value;
             if (selection != 0) break;
         }
+        // The free-space figure belongs to the menu: none of its digits may
+        // show under the pauses and messages of the selection.
+        c.screen.blank(25, 57, kCols - 57 + 1);
         run_selection(t, selection);
         t.selection = 0;
         c.fkeys.disable_all();

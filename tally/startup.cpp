@@ -63,17 +63,29 @@ void size_tables(Tally& t) {
 
 void read_list_files(Tally& t) {
     FileSystem& fs = t.machine.files;
+    // A damaged list is reported and the run goes on as without the file,
+    // but the file is kept as it is for the user to mend.
     if (auto bytes = fs.read(kPayeesFile)) {
-        auto loaded = read_payees(*bytes, t.payees.capacity());
-        t.payees = std::move(loaded.table);
-        if (loaded.cut) over_limit_warning(t, kPayeesWord, t.payees.capacity());
+        try {
+            auto loaded = read_payees(*bytes, t.payees.capacity());
+            t.payees = std::move(loaded.table);
+            if (loaded.cut) over_limit_warning(t, kPayeesWord, t.payees.capacity());
+        } catch (const ProgramFailure& damaged) {
+            t.payees_damaged = true;
+            damaged_file_message(t, damaged);
+        }
     } else {
         missing_file_message(t, kPayeesFile);
     }
     if (auto bytes = fs.read(kSearchCodesFile)) {
-        auto loaded = read_search_codes(*bytes, t.search_codes.capacity());
-        t.search_codes = std::move(loaded.table);
-        if (loaded.cut) over_limit_warning(t, kSearchCodesWord, t.search_codes.capacity());
+        try {
+            auto loaded = read_search_codes(*bytes, t.search_codes.capacity());
+            t.search_codes = std::move(loaded.table);
+            if (loaded.cut) over_limit_warning(t, kSearchCodesWord, t.search_codes.capacity());
+        } catch (const ProgramFailure& damaged) {
+            t.search_codes_damaged = true;
+            damaged_file_message(t, damaged);
+        }
     } else {
         missing_file_message(t, kSearchCodesFile);
     }

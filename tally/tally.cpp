@@ -1,9 +1,11 @@
 #include "tally/tally.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <stdexcept>
 
+#include "common/errors/explanation.h"
 #include "common/errors/fatal_path.h"
 #include "common/files/over_limit.h"
 #include "tally/main_menu.h"
@@ -46,6 +48,25 @@ void message_pause_erase(Tally& t, const std::string& message) {
 
 void missing_file_message(Tally& t, const std::string& name) {
     message_pause_erase(t, "FILE '" + name + "' IS MISSING");
+}
+
+void damaged_file_message(Tally& t, const ProgramFailure& failure) {
+    Console& c = t.console;
+    const int col = c.screen.col();
+    const std::vector<std::string> rows = explanation_rows(failure.what(), kCols - col + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) {
+            c.new_line();
+            c.tab(col);
+        }
+        c.print(rows[i]);
+    }
+    const int last_row = c.screen.row();
+    pause(t);
+    const int first_row = last_row - static_cast<int>(rows.size()) + 1;
+    for (int r = std::max(first_row, 1); r <= last_row; ++r)
+        c.screen.blank(r, col, kCols - col + 1);
+    c.locate(std::max(first_row, 1), col);
 }
 
 void over_limit_warning(Tally& t, const char* word, int capacity) {

@@ -51,6 +51,10 @@ struct Tally {
     PayeeList payees{300};
     SearchCodeList search_codes{300};
     bool list_changed = false;  // payee list changed since written (search codes: their editor)
+    // A list file that could not be read at start-up: the run goes on with
+    // an empty list, and the file is never written over while it runs.
+    bool payees_damaged = false;
+    bool search_codes_damaged = false;
 
     // --- flags ---
     int selection = 0;  // the main-menu selection running; 0 at the menu
@@ -59,6 +63,8 @@ struct Tally {
     bool changed = false;
     bool closed_period_changed = false;
     bool missing_file = false;
+    // The transaction file read last could not be read as it stands.
+    bool transactions_damaged = false;
     bool skip_pause = false;
     bool status_line = true;
     char output_direction = ' ';  // ' ' screen, 'P' printer, 'F' ACTLIST, 'S' 123.PRN
@@ -109,6 +115,13 @@ void message_pause_erase(Tally& t, const std::string& message);
 
 // "FILE '<name>' IS MISSING" with the pause and erase.
 void missing_file_message(Tally& t, const std::string& name);
+
+// A list or month file that cannot be read as it stands: the failure's
+// explanation (file, line, item within the line, what is wrong) at the
+// cursor, wrapped onto further rows when it is longer than the row, the
+// pause, then the rows blanked and the cursor back where the message began.
+// The caller then ends its operation as for a missing file.
+void damaged_file_message(Tally& t, const ProgramFailure& failure);
 
 // The warning for a file with more records than its table holds (the
 // caller has read as many as the table holds), with its pause.

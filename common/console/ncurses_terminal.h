@@ -85,6 +85,10 @@ class NcursesTerminal : public Terminal {
     void draw_cell(int index, const Cell& cell);
     void redraw_all();
     void place_cursor();
+    // The cursor's shape through DECSCUSR, once the frame is out; and the
+    // terminal's own shape back when the terminal is given away.
+    void send_cursor_style();
+    void reset_cursor_style();
     bool too_small() const;
     void wait_until_large_enough();
     void sync_size_with_window();
@@ -99,6 +103,7 @@ class NcursesTerminal : public Terminal {
     ::screen* screen_ = nullptr;
     bool uses_alternate_screen() const;
     void write_last_screen();
+    void write_last_screen_in_place();
     std::FILE* input_;
     std::FILE* output_;
     bool signal_handlers_ = false;
@@ -119,6 +124,7 @@ class NcursesTerminal : public Terminal {
     Page drawn_{};
     bool drawn_valid_ = false;  // false: the next show redraws every cell
     int cursor_visibility_ = -1;
+    bool cursor_style_pending_ = false;
 
     // Input read from curses but not yet used, and decoded keys.
     std::deque<RawInput> raw_;

@@ -41,6 +41,9 @@ std::string ItemReader::raw_item(bool& quoted) {
         if (bytes_[pos_] == '\n') ++line_;
         ++pos_;
     }
+    // Items are counted within their line, as a user looking at the file
+    // counts them.
+    if (line_ != item_line_) item_ = 0;
     ++item_;
     item_line_ = line_;
     if (pos_ >= end_) fail(FailureKind::PastEnd, "the file ends too early");
@@ -130,6 +133,11 @@ ItemWriter& ItemWriter::text(std::string_view t) {
 }
 
 ItemWriter& ItemWriter::number(double v) {
+    // The readers refuse what is no finite number: writing one would make
+    // the file unreadable, so nothing is written at all.
+    if (!std::isfinite(v))
+        throw ProgramFailure(FailureKind::Overflow, Where::Unknown,
+                             "a value that is no finite number cannot be written to a file");
     separate();
     out_ += number_text(v);
     return *this;

@@ -106,7 +106,14 @@ void enter_standard_transactions(Tally& t) {
     }
     // Every entry is offered however long the list is: the month's own
     // limit stops the entry when the table is full.
-    const auto loaded = read_standard_list(*bytes, name, kMaxTableCapacity);
+    Loaded<TransactionTable> loaded{TransactionTable(0)};
+    try {
+        loaded = read_standard_list(*bytes, name, kMaxTableCapacity);
+    } catch (const ProgramFailure& damaged) {
+        // As for a missing list: nothing is entered and nothing rewritten.
+        damaged_file_message(t, damaged);
+        return;
+    }
 
     EntryState& e = t.entry;
     struct AutomaticScope {

@@ -22,10 +22,6 @@ namespace {
 constexpr const char* kOpeningAccount = "Equity:Opening Balances";
 constexpr const char* kAdjustmentAccount = "Equity:Adjustments";
 
-int two_digit_year(int yy) {
-    return yy > 76 ? 1900 + yy : 2000 + yy;
-}
-
 std::string utf8_of_cp437(std::string_view text) {
     std::string out;
     for (unsigned char c : text) append_utf8(out, c < 128 ? char32_t(c) : cp437_to_unicode(c));
@@ -162,7 +158,7 @@ std::optional<MonthYear> parse_journal_month(std::string_view text) {
     const int month = std::stoi(std::string(month_text));
     const int year = std::stoi(std::string(year_text));
     if (month < 1 || month > 12) return std::nullopt;
-    return MonthYear{month, year_text.size() == 2 ? two_digit_year(year) : year};
+    return MonthYear{month, year_text.size() == 2 ? year_of_two_digits(year) : year};
 }
 
 std::string journal_account_name(int number, std::string_view name) {

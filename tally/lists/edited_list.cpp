@@ -3,6 +3,7 @@
 #include "common/files/payee_list.h"
 #include "common/files/search_code_list.h"
 #include "tally/lists/shell_sort.h"
+#include "tally/months/saving.h"
 #include "tally/tally.h"
 
 namespace tw {
@@ -53,7 +54,7 @@ class EditedPayees final : public EditedList {
     // printing is written with the accounting data.
     bool& changed() override { return t_.list_changed; }
     void write_file() override {
-        t_.machine.files.write(kPayeesFile, payee_file_bytes(t_.payees), Where::WritePayees);
+        write_payee_file(t_);
         t_.list_changed = false;
     }
 
@@ -112,8 +113,7 @@ class EditedSearchCodes final : public EditedList {
     // waiting to be written.
     bool& changed() override { return changed_; }
     void write_file() override {
-        t_.machine.files.write(kSearchCodesFile, search_code_file_bytes(t_.search_codes),
-                               Where::WriteSearchCodes);
+        write_search_code_file(t_);
         changed_ = false;
     }
 

@@ -4,7 +4,11 @@
 #include "common/files/month_files.h"
 #include "tally/accounts/account_pages.h"
 #include "tally/months/closed_banner.h"
+#include "common/dates/day_number.h"
+#include "common/files/number_text.h"
+#include "common/files/over_limit.h"
 #include "tally/months/month_loader.h"
+#include "tally/months/next_month.h"
 #include "tally/months/saving.h"
 #include "tally/accounts/status_data.h"
 
@@ -42,14 +46,36 @@ void seal_month(Tally& t) {
 }
 
 // The current balances carried into the next month as its opening
-// balances, with no transactions yet.
-void carry_balances(Tally& t) {
-    for (int n = 1; n <= kAccountCount; ++n) {
-        Account& a = t.accounts.at(n);
-        a.opening = a.current;
+// balances, with the transactions it already has (usually none).
+void carry_balances(Tally& t, NextMonthFiles& next) {
+    t.accounts = carried_into_next_month(t.accounts, next);
+    t.transactions = std::move(next.transactions);
+}
+
+// Whether the next month's files let the close go on; when they do not,
+// why is shown and nothing has been written.
+bool next_month_allows_close(Tally& t, const MonthYear& month, const NextMonthFiles& next) {
+    Console& c = t.console;
+    using State = NextMonthFiles::State;
+    if (next.state == State::Absent || next.state == State::Present) return true;
+    c.begin_line();
+    switch (next.state) {
+        case State::Closed:
+            c.tab(c.message_column);
+            message_pause_erase(t, "THE PERIOD FOR " + std::string(month_full_name(month.month)) +
+                                       number_item(month.year) +
+                                       "IS CLOSED ALREADY - NOTHING MOVED");
+            break;
+        case State::Damaged:
+            damaged_file_message(t, *next.failure);
+            break;
+        case State::TooMany:
+            over_limit_warning(t, kTransactionWord, t.transactions.capacity());
+            break;
+        default:
+            break;
     }
-    t.accounts.recompute_totals();
-    t.transactions.clear();
+    return false;
 }
 
 }  // namespace
@@ -67,11 +93,16 @@ void close_month(Tally& t) {
     }
     if (!confirm_close(t)) return;
 
+    const MonthYear next = month_after(t.loaded_month, t.loaded_year);
+    NextMonthFiles next_files = read_next_month(
+        t.machine.files, month_file_names(t.params.data_directory, next.month, next.year),
+        t.transactions.capacity());
+    if (!next_month_allows_close(t, next, next_files)) return;
+
     seal_month(t);
-    carry_balances(t);
+    carry_balances(t, next_files);
     build_account_pages(t);
 
-    const MonthYear next = month_after(t.loaded_month, t.loaded_year);
     t.loaded_month = next.month;
     t.loaded_year = next.year;
     build_month_file_names(t, next.month, next.year);

@@ -53,7 +53,7 @@ bool choose_month(Tally& t) {
                            [](int m) { return m >= 1 && m <= 12; });
     if (month > default_month) --default_year;
     int year = ask_number(t, "ENTER THE  YEAR  [", default_year, 4, [](int) { return true; });
-    if (year < 100) year += year > 76 ? 1900 : 2000;
+    if (year < 100) year = year_of_two_digits(year);
     t.loaded_month = month;
     t.loaded_year = year;
     if (t.status_line) refresh_status_line(t);
@@ -78,7 +78,14 @@ bool read_account_file(Tally& t) {
         missing_file_message(t, t.account_file_name);
         return false;
     }
-    t.accounts = read_accounts(*bytes, t.account_file_name);
+    try {
+        t.accounts = read_accounts(*bytes, t.account_file_name);
+    } catch (const ProgramFailure& damaged) {
+        // The table in memory stays as it was; the file is not touched.
+        t.missing_file = true;
+        damaged_file_message(t, damaged);
+        return false;
+    }
     build_account_pages(t);
     return true;
 }
@@ -91,19 +98,32 @@ bool read_transaction_file(Tally& t) {
         missing_file_message(t, t.transaction_file_name);
         return false;
     }
-    auto loaded = read_transactions(*bytes, t.transaction_file_name, t.transactions.capacity());
-    t.transactions = std::move(loaded.table);
-    if (loaded.cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
+    try {
+        auto loaded = read_transactions(*bytes, t.transaction_file_name, t.transactions.capacity());
+        t.transactions = std::move(loaded.table);
+        if (loaded.cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
+    } catch (const ProgramFailure& damaged) {
+        t.transactions.clear();
+        t.missing_file = true;
+        t.transactions_damaged = true;
+        damaged_file_message(t, damaged);
+        return false;
+    }
     return true;
 }
 
 bool read_month(Tally& t) {
+    t.transactions_damaged = false;
     if (t.selection == 4 || t.selection == 5) return read_transaction_file(t);
     if (t.files_loaded) return true;
     if (!read_account_file(t)) return false;
     t.files_loaded = true;
     t.accounts_read = true;
-    return read_transaction_file(t);
+    if (read_transaction_file(t)) return true;
+    // A month whose transactions could not be read is not in memory: with
+    // no transactions its next save would write over the file.
+    if (t.transactions_damaged) t.files_loaded = false;
+    return false;
 }
 
 bool read_accounts_only(Tally& t) {

@@ -12,6 +12,12 @@ namespace tw {
 // failure goes to the error trap.
 void save_month(Tally& t);
 
+// PAYEES and SRHCODES from the lists in memory. A list whose file could not
+// be read at start-up is not written over: the message says so instead,
+// with the pause.
+void write_payee_file(Tally& t);
+void write_search_code_file(Tally& t);
+
 // CONTROL, the account file and the transaction file of the month in
 // memory, unconditionally (the last steps of a save, and of a month close).
 void write_month_files(Tally& t);

@@ -230,8 +230,9 @@ TEST(MonthClose, TheNewMonthIsOfferedAtTheMenu) {
     MonthRig m("12.88");
     m.run("MY<Enter>Q1<Enter>Q");
     EXPECT_TRUE(m.ever_shown("DO YOU WANT THE FILES FOR January 1989   (Q=QUIT) [Y]"));
-    // Enter keeps it: the new month is in memory, not read again.
-    EXPECT_EQ(m.files.reads("A01.89"), 0);
+    // Enter keeps it: the new month is in memory, not read again (M only
+    // looked for files of it, once).
+    EXPECT_EQ(m.files.reads("A01.89"), 1);
 }
 
 TEST(StatusData, Lines) {

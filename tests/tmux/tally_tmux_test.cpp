@@ -100,6 +100,70 @@ TEST(TallyInTmux, EntersATransactionAndSavesTheMonthToDisk) {
     EXPECT_NE(dir.read("CONTROL").find("\"A09.88\",\"T09.88\""), std::string::npos);
 }
 
+TEST(TallyInTmux, TheCursorIsVisibleAtTheOneKeyPrompts) {
+    ASSERT_TRUE(test::tmux_available());
+    TempDir dir;
+    dir.write("CONTROL", control_bytes(test::default_parameters()));
+    dir.write("PAYEES", " 0 \r\n");
+    dir.write("SRHCODES", " 0 \r\n");
+    dir.write("A09.88", test::september_1988_account_bytes());
+    dir.write("T09.88", test::september_1988_transaction_bytes());
+    test::TmuxSession s(kTally, dir.path);
+    ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    // tmux counts rows and columns from 0: the key goes to row 18, column 52.
+    EXPECT_EQ(s.display("#{cursor_flag} #{cursor_y} #{cursor_x}"), "1 17 51");
+    s.send_text("1");
+    ASSERT_TRUE(s.wait_for("(Q=QUIT) [Y]?")) << s.capture();
+    EXPECT_EQ(s.display("#{cursor_flag}"), "1");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
+    EXPECT_EQ(s.display("#{cursor_flag} #{cursor_y}"), "1 11");
+    s.send_text("Q");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+}
+
+// The pane's rows, counted from 1.
+std::string pane_row(const std::string& capture, int row) {
+    std::size_t at = 0;
+    for (int r = 1; r < row && at != std::string::npos; ++r) {
+        at = capture.find('\n', at);
+        if (at != std::string::npos) ++at;
+    }
+    if (at == std::string::npos) return "";
+    return capture.substr(at, capture.find('\n', at) - at);
+}
+
+TEST(TallyInTmux, TheShellExitShowsItsTextInPlaceAndTheShellBelowIt) {
+    ASSERT_TRUE(test::tmux_available());
+    TempDir dir;
+    dir.write("CONTROL", control_bytes(test::default_parameters()));
+    dir.write("PAYEES", " 0 \r\n");
+    dir.write("SRHCODES", " 0 \r\n");
+    test::TmuxSession s(kTally, dir.path, {"SHELL=/bin/sh", "PS1=SHELL> ", "ENV="});
+    ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    s.send_keys("F5");
+    ASSERT_TRUE(s.wait_for("ENTER 'R' TO RETURN TO TALLYWISE")) << s.capture();
+    s.send_text("D");
+    ASSERT_TRUE(s.wait_for("SHELL>")) << s.capture();
+    const std::string screen = s.capture();
+    EXPECT_EQ(pane_row(screen, 5), "        LEAVING TALLYWISE FOR THE COMMAND SHELL") << screen;
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(pane_row(screen, r), "") << screen;
+    EXPECT_EQ(pane_row(screen, 17), "SHELL>") << screen;
+    EXPECT_EQ(s.display("#{cursor_y} #{cursor_x}"), "16 7");
+    // Leaving the shell brings the menu back.
+    s.send_text("exit");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+}
+
 TEST(TallyInTmux, MissingControlEndsAfterAKey) {
     ASSERT_TRUE(test::tmux_available());
     TempDir dir;
