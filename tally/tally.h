@@ -10,6 +10,7 @@
 #include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
 #include "common/platform/machine.h"
+#include "tally/checks/check_state.h"
 #include "tally/screen/commands.h"
 #include "tally/screen/help_window.h"
 #include "tally/entry/list_windows.h"
@@ -82,6 +83,9 @@ struct Tally {
     // --- transaction entry (I, B) and the list windows it shows ---
     EntryState entry;
     ListWindows list_windows;
+
+    // --- check printing (the check step, P) ---
+    CheckState checks;
 
     // The screen attribute of the user's colours.
     std::uint8_t screen_attribute() const {

@@ -14,6 +14,8 @@
 namespace tw {
 namespace {
 
+using namespace std::string_literals;
+
 struct TempDir {
     std::string path;
     TempDir() {
@@ -162,6 +164,61 @@ TEST(TallyInTmux, TheShellExitShowsItsTextInPlaceAndTheShellBelowIt) {
     ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
     s.send_keys("Enter");
     ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+}
+
+TEST(TallyInTmux, PrintsACheckToThePrinterFile) {
+    ASSERT_TRUE(test::tmux_available());
+    TempDir dir;
+    auto p = test::default_parameters();
+    p.slot(1) = 1049;  // account 61 prints checks; its last check was 1049
+    dir.write("CONTROL", control_bytes(p));
+    dir.write("PAYEES", " 1 \r\n\"ACME PLUMBING\",\"\0\"\r\n"s);
+    dir.write("SRHCODES", " 0 \r\n");
+    dir.write("A09.88", test::september_1988_account_bytes());
+    dir.write("T09.88", test::september_1988_transaction_bytes());
+    // Two print lines: the amount at column 20 and the check number at 60,
+    // then the payee at 10.
+    std::string layout =
+        "61,0,2,0,0,0,0,0,\"99999.99\"\r\n5,3,0\r\n4,0,0\r\n0,0,\"\"\r\n0,0,\"\"\r\n"
+        "60,0,\"ALIGN THE TOP EDGE\"\r\n10,0,\"30\"\r\n20,0,\"$$####,.##\"\r\n";
+    for (int k = 6; k <= 13; ++k) layout += "0,0,\"\"\r\n";
+    dir.write("CHECK61", layout);
+    test::TmuxSession s(kTally, dir.path, {"TALLYWISE_PRINTER=" + dir.path + "/printout"});
+    ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION")) << s.capture();
+    s.send_text("1");
+    ASSERT_TRUE(s.wait_for("(Q=QUIT) [Y]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER COMMAND")) << s.capture();
+    s.send_text("P");
+    ASSERT_TRUE(s.wait_for("MAKE THE CHECK PAYABLE TO  (= to Search)?")) << s.capture();
+    s.send_text("=acme");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("IS THE TOP LINE THE PAYEE (Q to QUIT)  [Y]?")) << s.capture();
+    s.send_text("Y");
+    ASSERT_TRUE(s.wait_for("OKAY (Enter R to change REMARKS)  [Y]?")) << s.capture();
+    s.send_text("Y");
+    ASSERT_TRUE(s.wait_for("ENTER AMOUNT OF CHECK?")) << s.capture();
+    s.send_text("42");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER CHECKING ACCOUNT NUMBER?")) << s.capture();
+    s.send_text("61");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER CHECK NUMBER  [1050]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("TURN PRINTER ON AND HIT RETURN WHEN READY  (Q=QUIT)?")) << s.capture();
+    EXPECT_NE(s.capture().find("\nALIGN THE TOP EDGE"), std::string::npos);
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
+    s.send_text("Q");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+
+    EXPECT_EQ(dir.read("printout"), std::string(19, ' ') + "    $42.00" + std::string(30, ' ') +
+                                        "1050\r\n" + std::string(9, ' ') + "ACME PLUMBING\r\n");
+    EXPECT_EQ(parse_control(dir.read("CONTROL")).slot(1), 1050);
 }
 
 TEST(TallyInTmux, MissingControlEndsAfterAKey) {
