@@ -5,6 +5,8 @@
 #include "common/display/title_block.h"
 #include "common/errors/explanation.h"
 #include "common/errors/failure.h"
+#include "common/files/commit_set.h"
+#include "common/files/file_size_limit.h"
 #include "edit/edit_keyboard.h"
 #include "edit/function_keys.h"
 #include "edit/leaving.h"
@@ -15,7 +17,8 @@ namespace {
 
 void read_payee_list(CheckEditor& e) {
     Console& c = e.console;
-    std::optional<std::string> bytes = e.machine.files.read(kPayeesFile);
+    std::optional<std::string> bytes =
+        read_data_file(e.machine.files, kPayeesFile, kLargestListFile, Where::ReadPayees);
     if (!bytes) {
         c.print_line("FILE 'PAYEES' IS MISSING");
         return;
@@ -43,7 +46,8 @@ void read_payee_list(CheckEditor& e) {
 
 void read_parameters(CheckEditor& e) {
     Console& c = e.console;
-    std::optional<std::string> bytes = e.machine.files.read(kControlFile);
+    std::optional<std::string> bytes =
+        read_data_file(e.machine.files, kControlFile, kLargestControlFile, Where::ReadControl);
     if (!bytes) {
         c.print_line("FILE 'CONTROL' IS MISSING");
         fatal_end(e);
@@ -66,6 +70,10 @@ void start_up(CheckEditor& e) {
     e.layout = new_check_layout(kFirstCheckingAccount);
     c.color(7, 0);
     c.clear();
+    // A save cut short is finished (or its temporary files removed) before
+    // anything is read, so that the files read are one whole save.
+    finish_interrupted_save(e.machine.files);
+    remove_stray_work_files(e.machine.files, "");
     read_payee_list(e);
     read_parameters(e);
     c.color(e.foreground, e.background);

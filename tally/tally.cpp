@@ -9,6 +9,7 @@
 #include "common/errors/fatal_path.h"
 #include "common/files/over_limit.h"
 #include "tally/main_menu.h"
+#include "tally/months/recovery.h"
 #include "tally/months/saving.h"
 #include "tally/startup.h"
 
@@ -91,7 +92,8 @@ void increase_limit_pause(Tally& t) {
 void offer_save(Tally& t) {
     // A closed month's edited transactions and a changed payee list are
     // offered as well: the save writes them, and they would be lost.
-    const bool unsaved = t.changed || t.closed_period_changed || t.list_changed;
+    const bool unsaved =
+        t.changed || t.closed_period_changed || t.list_changed || t.search_codes_changed;
     if (t.selection != 1 || !unsaved) return;
     Console& c = t.console;
     // No function key while the program ends: F5 would offer to leave.
@@ -157,6 +159,11 @@ int run_tally(Tally& t) {
                 fatal_path(t.console, [&] { offer_save(t); });
             });
         }
+    } catch (const TerminationRequested& end) {
+        // The terminal hung up or TALLY was told to end: unsaved work is
+        // kept aside for the next start, never written over the month.
+        write_recovery(t);
+        return end.exit_code;
     } catch (const ProgramEnd& end) {
         return end.exit_code;
     }

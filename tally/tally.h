@@ -51,7 +51,10 @@ struct Tally {
     TransactionTable transactions{320};
     PayeeList payees{300};
     SearchCodeList search_codes{300};
-    bool list_changed = false;  // payee list changed since written (search codes: their editor)
+    bool list_changed = false;          // payee list changed since written
+    bool search_codes_changed = false;  // search-code list changed since written
+    // The recovery file whose work was taken back; removed by the next save.
+    std::string recovery_to_forget;
     // A list file that could not be read at start-up: the run goes on with
     // an empty list, and the file is never written over while it runs.
     bool payees_damaged = false;

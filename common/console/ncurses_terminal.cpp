@@ -17,6 +17,7 @@
 
 #include "common/console/cp437.h"
 #include "common/console/escape_sequences.h"
+#include "common/console/termination_signals.h"
 #include "common/errors/failure.h"
 
 // curses last, without its macros: they would turn names such as clear(),
@@ -52,7 +53,9 @@ namespace {
 // the crash handlers what was installed before them (the sanitizers put
 // their own reporters there). Process-wide by nature.
 volatile sig_atomic_t g_curses_active = 0;
-constexpr int kTerminatingSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
+// SIGHUP and SIGTERM are noted and acted on at the next wait for a key
+// (termination_signals.h); these end the program at once.
+constexpr int kTerminatingSignals[] = {SIGINT, SIGQUIT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 struct sigaction g_previous[NSIG];
 
@@ -70,7 +73,12 @@ void on_crash_signal(int sig) {
     raise(sig);
 }
 
+void restore_terminal_at_once() {
+    if (g_curses_active) endwin();
+}
+
 void install_handlers() {
+    install_termination_handlers(restore_terminal_at_once);
     struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = on_terminating_signal;
@@ -80,6 +88,7 @@ void install_handlers() {
 }
 
 void remove_handlers() {
+    remove_termination_handlers();
     for (int sig : kTerminatingSignals) sigaction(sig, &g_previous[sig], nullptr);
     for (int sig : kCrashSignals) sigaction(sig, &g_previous[sig], nullptr);
 }
@@ -424,6 +433,7 @@ void NcursesTerminal::wait_until_large_enough() {
         wint_t ch = 0;
         errno = 0;
         const int rc = wget_wch(stdscr, &ch);
+        check_termination();
         if (rc == ERR) {
             check_input_alive();
         } else if (!(rc == KEY_CODE_YES && ch == static_cast<wint_t>(KEY_RESIZE))) {
@@ -452,7 +462,18 @@ void NcursesTerminal::check_input_alive() {
         dead_reads_ = 0;
         return;
     }
-    if (++dead_reads_ >= 3) throw ProgramEnd{128 + SIGHUP};
+    // A terminal that went away has hung up, signal or not.
+    if (++dead_reads_ >= 3) throw TerminationRequested(SIGHUP);
+}
+
+// How long a wait for a key sleeps before it looks for a noted hang-up or
+// termination (a signal normally cuts the wait short at once).
+constexpr int kSignalCheckMs = 250;
+
+void NcursesTerminal::check_termination() {
+    if (signal_handlers_) {
+        if (const int sig = pending_termination()) throw TerminationRequested(sig);
+    }
 }
 
 bool NcursesTerminal::read_raw(RawInput& out, int timeout_ms) {
@@ -461,11 +482,13 @@ bool NcursesTerminal::read_raw(RawInput& out, int timeout_ms) {
         raw_.pop_front();
         return true;
     }
-    wtimeout(stdscr, timeout_ms);
+    check_termination();
+    wtimeout(stdscr, timeout_ms < 0 ? kSignalCheckMs : timeout_ms);
     wint_t ch = 0;
     errno = 0;
     const int rc = wget_wch(stdscr, &ch);
     if (rc == ERR) {
+        check_termination();
         if (timeout_ms < 0) check_input_alive();
         return false;
     }

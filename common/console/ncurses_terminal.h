@@ -62,7 +62,8 @@ class NcursesTerminal : public Terminal {
     NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
     void show(const Screen& screen) override;
-    // Throws ProgramEnd when the terminal has gone away (input closed), so
+    // Throws TerminationRequested after a hang-up or termination signal,
+    // and when the terminal has gone away (input closed), so
     // a program never spins waiting on a dead terminal.
     Key read_key() override;
     bool key_waiting() override;
@@ -99,6 +100,8 @@ class NcursesTerminal : public Terminal {
     void decode(const RawInput& in);
     void decode_escape();
     void check_input_alive();
+    // Throws TerminationRequested when a hang-up or termination was noted.
+    void check_termination();
 
     ::screen* screen_ = nullptr;
     bool uses_alternate_screen() const;

@@ -34,6 +34,21 @@ bool ItemReader::at_end() const {
     return true;
 }
 
+void ItemReader::require_end() const {
+    int line = line_;
+    // Past the end-of-file byte too: records hidden behind it would be lost.
+    for (std::size_t i = pos_; i < bytes_.size(); ++i) {
+        const char c = bytes_[i];
+        if (c == '\n') {
+            ++line;
+        } else if (c != ' ' && c != '\r' && c != '\t' && c != '\x1a') {
+            throw ProgramFailure(FailureKind::Other, where_,
+                                 "while reading file " + file_ + ", line " + std::to_string(line) +
+                                     ": more data than the count of records says");
+        }
+    }
+}
+
 std::string ItemReader::raw_item(bool& quoted) {
     // Skip blanks and the line ends before an item.
     while (pos_ < end_ &&

@@ -28,6 +28,11 @@ class ItemReader {
     long long whole_number();
     // True when only blanks, line ends and an end-of-file byte remain.
     bool at_end() const;
+    // After the last record: anything but blanks, line ends and end-of-file
+    // bytes, before or after the first of those, is damage (records the
+    // count leaves out, junk), and
+    // throws ProgramFailure(Other) naming the file and the line it is on.
+    void require_end() const;
     // The line of the next item (or of the last one, after the last line).
     int line() const { return line_; }
     // Ends the program's reading with a failure of the given kind, the text

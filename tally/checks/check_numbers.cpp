@@ -6,6 +6,7 @@
 #include "common/checks/check_print.h"
 #include "common/errors/failure.h"
 #include "common/files/account.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/number_text.h"
 #include "tally/tally.h"
 
@@ -52,8 +53,17 @@ void load_check_layout_of(Tally& t, int account) {
     k.layout_account = account;
     k.no_layout = false;
     const std::string name = check_layout_file_name(account);
-    const std::optional<std::string> bytes = t.machine.files.read(name);
-    if (!bytes) {
+    std::optional<std::string> bytes;
+    std::string why;
+    try {
+        // A file larger than any layout is refused as a damaged one is.
+        bytes =
+            read_data_file(t.machine.files, name, kLargestCheckLayoutFile, Where::ReadCheckLayout);
+    } catch (const ProgramFailure& f) {
+        if (f.where() != Where::ReadCheckLayout) throw;
+        why = f.what();
+    }
+    if (!bytes && why.empty()) {
         k.layout = empty_layout(account);
         k.no_layout = true;
         k.last_check_number = 0;
@@ -64,14 +74,15 @@ void load_check_layout_of(Tally& t, int account) {
         return;
     }
     k.last_check_number = last_check_slot(t, account);
-    std::string why;
-    try {
-        k.layout = parse_check_layout(*bytes, name);
-        if (amount_picture_missing(k.layout))
-            why = "it prints the numeric amount but holds no format for it";
-    } catch (const ProgramFailure& f) {
-        if (f.where() != Where::ReadCheckLayout) throw;
-        why = f.what();
+    if (bytes) {
+        try {
+            k.layout = parse_check_layout(*bytes, name);
+            if (amount_picture_missing(k.layout))
+                why = "it prints the numeric amount but holds no format for it";
+        } catch (const ProgramFailure& f) {
+            if (f.where() != Where::ReadCheckLayout) throw;
+            why = f.what();
+        }
     }
     if (!why.empty()) {
         k.layout = empty_layout(account);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/files/bounded_table.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/number_text.h"
 #include "common/files/standard_transactions.h"
 #include "tally/months/closed_banner.h"
@@ -99,7 +100,8 @@ void enter_standard_transactions(Tally& t) {
     const StandardList* chosen = choose_list(t);
     if (chosen == nullptr) return;
     const std::string name = chosen->file_name;
-    const auto bytes = t.machine.files.read(name);
+    const auto bytes = 
+        read_data_file(t.machine.files, name, kLargestListFile, Where::ReadStandardList);
     if (!bytes) {
         missing_file_message(t, name);
         return;

@@ -107,14 +107,13 @@ class EditedSearchCodes final : public EditedList {
         return key_field(s.code, 6) + key_field(s.name, kSecondKeyWidth);
     }
 
-    // Only this editor changes the search codes, so their flag lives with
-    // it; the program's flag stays with the payees, whose additions from
-    // check printing and the standard-transaction editor may still be
-    // waiting to be written.
-    bool& changed() override { return changed_; }
+    // The search codes have a flag of their own; the payees' flag may
+    // still hold additions from check printing and the standard-transaction
+    // editor waiting to be written.
+    bool& changed() override { return t_.search_codes_changed; }
     void write_file() override {
         write_search_code_file(t_);
-        changed_ = false;
+        t_.search_codes_changed = false;
     }
 
     ListWindow& window() override { return t_.list_windows.search_codes; }
@@ -124,7 +123,6 @@ class EditedSearchCodes final : public EditedList {
 
   private:
     Tally& t_;
-    bool changed_ = false;
 };
 
 }  // namespace

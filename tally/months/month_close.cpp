@@ -9,6 +9,7 @@
 #include "common/files/over_limit.h"
 #include "tally/months/month_loader.h"
 #include "tally/months/next_month.h"
+#include "tally/months/recovery.h"
 #include "tally/months/saving.h"
 #include "tally/accounts/status_data.h"
 
@@ -31,19 +32,49 @@ bool confirm_close(Tally& t) {
     }
 }
 
-// The old month's account file written once more, saying closed; its
+// The old month's account file, saying closed, joins the commit; its
 // transaction file too when it changed. The table in memory is open again
-// afterwards, whether or not the writes succeeded, so that a save offered
-// after a failure still writes the month.
-void seal_month(Tally& t) {
+// afterwards.
+void seal_month(Tally& t, CommitSet& set) {
     struct Reopen {
         AccountTable& accounts;
         ~Reopen() { accounts.closed = false; }
     } reopen{t.accounts};
     t.accounts.closed = true;
-    write_account_file(t);
-    if (t.changed) write_transaction_file(t);
+    add_account_file(t, set);
+    if (t.changed) add_transaction_file(t, set);
 }
+
+// The month in memory as it was before the close: when the close cannot be
+// saved, the old month comes back, so that the save the error trap offers
+// writes it (its unsaved transactions included) and nothing is lost.
+struct MonthBeforeClose {
+    explicit MonthBeforeClose(const Tally& t)
+        : accounts(t.accounts),
+          transactions(t.transactions),
+          params(t.params),
+          account_file_name(t.account_file_name),
+          transaction_file_name(t.transaction_file_name),
+          loaded_month(t.loaded_month),
+          loaded_year(t.loaded_year),
+          changed(t.changed) {}
+    void restore(Tally& t) const {
+        t.accounts = accounts;
+        t.transactions = transactions;
+        t.params = params;
+        t.account_file_name = account_file_name;
+        t.transaction_file_name = transaction_file_name;
+        t.loaded_month = loaded_month;
+        t.loaded_year = loaded_year;
+        t.changed = changed;
+    }
+    AccountTable accounts;
+    TransactionTable transactions;
+    ProgramParameters params;
+    std::string account_file_name, transaction_file_name;
+    int loaded_month, loaded_year;
+    bool changed;
+};
 
 // The current balances carried into the next month as its opening
 // balances, with the transactions it already has (usually none).
@@ -99,18 +130,30 @@ void close_month(Tally& t) {
         t.transactions.capacity());
     if (!next_month_allows_close(t, next, next_files)) return;
 
-    seal_month(t);
-    carry_balances(t, next_files);
-    build_account_pages(t);
+    // The old month sealed, CONTROL and the new month's files are one
+    // commit: on disk the close has happened whole or not at all.
+    const MonthBeforeClose before(t);
+    CommitSet set(t.machine.files);
+    try {
+        seal_month(t, set);
+        carry_balances(t, next_files);
+        build_account_pages(t);
 
-    t.loaded_month = next.month;
-    t.loaded_year = next.year;
-    build_month_file_names(t, next.month, next.year);
-    t.changed = true;
+        t.loaded_month = next.month;
+        t.loaded_year = next.year;
+        build_month_file_names(t, next.month, next.year);
+        t.changed = true;
 
-    c.clear();
-    display_status_data(t);
-    write_month_files(t);
+        c.clear();
+        display_status_data(t);
+        add_month_files(t, set);
+        set.commit();
+    } catch (const ProgramFailure&) {
+        before.restore(t);
+        build_account_pages(t);
+        throw;
+    }
+    forget_recovery(t);
 
     c.press_any_key();
 }

@@ -1,10 +1,12 @@
 #include "tally/months/month_loader.h"
 
 #include "common/dates/day_number.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/month_files.h"
 #include "common/files/number_text.h"
 #include "common/files/over_limit.h"
 #include "tally/accounts/account_pages.h"
+#include "tally/months/recovery.h"
 #include "tally/screen/accounting_screen.h"
 #include "tally/screen/status_line.h"
 
@@ -72,18 +74,21 @@ void build_month_file_names(Tally& t, int month, int year) {
 }
 
 bool read_account_file(Tally& t) {
-    auto bytes = t.machine.files.read(t.account_file_name);
-    if (!bytes) {
-        t.missing_file = true;
-        missing_file_message(t, t.account_file_name);
-        return false;
-    }
+    std::optional<std::string> bytes;
     try {
-        t.accounts = read_accounts(*bytes, t.account_file_name);
+        // A file larger than any account file is damaged too.
+        bytes = read_data_file(t.machine.files, t.account_file_name, kLargestAccountFile,
+                               Where::ReadAccounts);
+        if (bytes) t.accounts = read_accounts(*bytes, t.account_file_name);
     } catch (const ProgramFailure& damaged) {
         // The table in memory stays as it was; the file is not touched.
         t.missing_file = true;
         damaged_file_message(t, damaged);
+        return false;
+    }
+    if (!bytes) {
+        t.missing_file = true;
+        missing_file_message(t, t.account_file_name);
         return false;
     }
     build_account_pages(t);
@@ -91,17 +96,18 @@ bool read_account_file(Tally& t) {
 }
 
 bool read_transaction_file(Tally& t) {
-    auto bytes = t.machine.files.read(t.transaction_file_name);
-    if (!bytes) {
-        t.transactions.clear();
-        t.missing_file = true;
-        missing_file_message(t, t.transaction_file_name);
-        return false;
-    }
+    std::optional<std::string> bytes;
+    bool cut = false;
     try {
-        auto loaded = read_transactions(*bytes, t.transaction_file_name, t.transactions.capacity());
-        t.transactions = std::move(loaded.table);
-        if (loaded.cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
+        // A file larger than any transaction file is damaged too.
+        bytes = read_data_file(t.machine.files, t.transaction_file_name, kLargestListFile,
+                               Where::ReadTransactions);
+        if (bytes) {
+            auto loaded =
+                read_transactions(*bytes, t.transaction_file_name, t.transactions.capacity());
+            t.transactions = std::move(loaded.table);
+            cut = loaded.cut;
+        }
     } catch (const ProgramFailure& damaged) {
         t.transactions.clear();
         t.missing_file = true;
@@ -109,6 +115,13 @@ bool read_transaction_file(Tally& t) {
         damaged_file_message(t, damaged);
         return false;
     }
+    if (!bytes) {
+        t.transactions.clear();
+        t.missing_file = true;
+        missing_file_message(t, t.transaction_file_name);
+        return false;
+    }
+    if (cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
     return true;
 }
 
@@ -135,7 +148,11 @@ bool read_accounts_only(Tally& t) {
 void accounting_selection(Tally& t) {
     if (!choose_month(t)) return;
     build_month_file_names(t, t.loaded_month, t.loaded_year);
-    if (read_month(t)) enter_accounting_screen(t);
+    const bool in_memory = t.files_loaded;
+    if (!read_month(t)) return;
+    // Work kept aside when TALLY was last ended from outside.
+    if (!in_memory) offer_recovery(t);
+    enter_accounting_screen(t);
 }
 
 }  // namespace tw

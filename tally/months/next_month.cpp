@@ -1,5 +1,6 @@
 #include "tally/months/next_month.h"
 
+#include "common/files/file_size_limit.h"
 #include "tally/entry/posting.h"
 
 namespace tw {
@@ -7,8 +8,18 @@ namespace tw {
 NextMonthFiles read_next_month(FileSystem& files, const MonthFileNames& names, int capacity) {
     NextMonthFiles next;
     next.transactions = TransactionTable(capacity);
-    const std::optional<std::string> account_bytes = files.read(names.account);
-    const std::optional<std::string> transaction_bytes = files.read(names.transaction);
+    std::optional<std::string> account_bytes, transaction_bytes;
+    try {
+        // Files larger than any month's are damaged too.
+        account_bytes =
+            read_data_file(files, names.account, kLargestAccountFile, Where::ReadAccounts);
+        transaction_bytes =
+            read_data_file(files, names.transaction, kLargestListFile, Where::ReadTransactions);
+    } catch (const ProgramFailure& damaged) {
+        next.state = NextMonthFiles::State::Damaged;
+        next.failure = damaged;
+        return next;
+    }
     if (!account_bytes && !transaction_bytes) return next;
     next.state = NextMonthFiles::State::Present;
     try {

@@ -83,6 +83,18 @@ std::string TmuxSession::capture() {
     return out;
 }
 
+int TmuxSession::program_pid() {
+    std::string out;
+    run("tmux -L " + socket_ + " display-message -p -t " + target_ + " '#{pane_pid}'", &out);
+    const std::string shell = std::to_string(std::atoi(out.c_str()));
+    FILE* f = std::fopen(("/proc/" + shell + "/task/" + shell + "/children").c_str(), "r");
+    if (!f) return 0;
+    int pid = 0;
+    if (std::fscanf(f, "%d", &pid) != 1) pid = 0;
+    std::fclose(f);
+    return pid;
+}
+
 std::string TmuxSession::display(const std::string& format) {
     std::string out;
     run("tmux -L " + socket_ + " display-message -p -t " + target_ + " " + quoted(format), &out);

@@ -26,6 +26,9 @@ class TmuxSession {
     // Captures until the pane shows the text; false when it did not appear
     // within the attempts (each attempt is one capture of the pane).
     bool wait_for(const std::string& text, int attempts = 3000);
+    // The process id of the program started (the child of the pane's
+    // shell); 0 when it is not running.
+    int program_pid();
     // A tmux format expanded for the pane ("#{cursor_flag}", "#{cursor_y}").
     std::string display(const std::string& format);
 
