@@ -2,7 +2,6 @@
 
 #include "common/display/show_help_text.h"
 #include "common/files/over_limit.h"
-#include "common/files/payee_list.h"
 #include "common/files/standard_transactions.h"
 #include "common/files/transaction.h"
 #include "tally/entry/transaction_delete.h"
@@ -10,6 +9,7 @@
 #include "tally/entry/transaction_entry.h"
 #include "tally/listings/listing_commands.h"
 #include "tally/months/month_loader.h"
+#include "tally/months/saving.h"
 #include "tally/screen/accounting_screen.h"
 #include "tally/screen/help_lists.h"
 #include "tally/screen/help_window.h"
@@ -82,23 +82,23 @@ void load_list(Tally& t, const std::string& name) {
     if (loaded.cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
 }
 
-// Q and X: the list written back when it changed, and PAYEES first when a
-// payee was added while it was edited: the list's payee numbers point into
-// PAYEES, so a payee that a list entry names must not be left unwritten
-// when TALLY ends at the main menu.
+// Q and X: the list written back when it changed, and PAYEES with it when
+// a payee was added while it was edited, in one commit: the list's payee
+// numbers point into PAYEES, so a payee that a list entry names must not be
+// left unwritten when TALLY ends at the main menu.
 void save_list(Tally& t) {
     t.console.fkeys.disable(9);
     t.console.fkeys.disable(10);
-    if (t.list_changed) {
-        t.machine.files.write(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
-        t.list_changed = false;
-    }
+    CommitSet set(t.machine.files);
+    if (t.list_changed) add_payee_file(t, set);
     if (t.changed) {
         t.console.message_line(kSavingTransactionData);
-        t.machine.files.write(t.transaction_file_name, standard_list_bytes(t.transactions),
-                              Where::WriteStandardList);
-        t.changed = false;
+        set.add(t.transaction_file_name, standard_list_bytes(t.transactions),
+                Where::WriteStandardList);
     }
+    set.commit();
+    t.list_changed = false;
+    t.changed = false;
 }
 
 void standard_editor_help(Tally& t) {
