@@ -4,6 +4,7 @@
 
 #include "common/files/number_text.h"
 #include "tally/lists/list_editor.h"
+#include "tally/lists/standard_editor.h"
 #include "tally/months/month_loader.h"
 #include "tally/output/delete_directed_files.h"
 
@@ -135,6 +136,9 @@ void run_selection(Tally& t, int selection) {
             break;
         case 2:
             payee_editor(t);
+            break;
+        case 3:
+            standard_transaction_editor(t);
             break;
         case 7:
             delete_directed_files(t);

@@ -21,17 +21,17 @@ bool list_file_writable(Tally& t, bool damaged, const char* name) {
     return false;
 }
 
-void add_payee_file(Tally& t, CommitSet& set) {
-    if (list_file_writable(t, t.payees_damaged, kPayeesFile))
-        set.add(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
-}
-
 void add_search_code_file(Tally& t, CommitSet& set) {
     if (list_file_writable(t, t.search_codes_damaged, kSearchCodesFile))
         set.add(kSearchCodesFile, search_code_file_bytes(t.search_codes), Where::WriteSearchCodes);
 }
 
 }  // namespace
+
+void add_payee_file(Tally& t, CommitSet& set) {
+    if (list_file_writable(t, t.payees_damaged, kPayeesFile))
+        set.add(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
+}
 
 void write_payee_file(Tally& t) {
     CommitSet set(t.machine.files);

@@ -19,6 +19,10 @@ void save_month(Tally& t);
 // with the pause.
 void write_payee_file(Tally& t);
 void write_search_code_file(Tally& t);
+// PAYEES added to a commit that the caller makes (the standard-transaction
+// editor saves it with the list whose payee numbers point into it); not
+// added, with the same message, when its file could not be read.
+void add_payee_file(Tally& t, CommitSet& set);
 
 // CONTROL, the account file and the transaction file of the month in
 // memory, unconditionally, in one commit.
