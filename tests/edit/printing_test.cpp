@@ -291,6 +291,19 @@ TEST(OverlayLines, HeightZeroShowsTheMessageAndPrintsNothing) {
     EXPECT_EQ(m.text(13, 12, 57), "ENTER THE NUMBER OF THESE LINES ON THE CHECK  (110 MAX)? ");
 }
 
+// A selection outside the menu is wiped from the prompt before it is asked
+// again: no refused key stays in view.
+TEST(OverlayLines, ARefusedSelectionIsWipedFromThePrompt) {
+    for (const char* key : {"9", "x"}) {
+        EditRig m;
+        RunResult r = m.run(std::string("612") + key);
+        SCOPED_TRACE(key);
+        EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
+        EXPECT_EQ(m.row(12), std::string(21, ' ') + "SELECT TO CHANGE  [QUIT]? " +
+                                 std::string(33, ' '));
+    }
+}
+
 TEST(DataSheet, TwoCopiesEndWithTwoFormFeeds) {
     EditRig m;
     m.record_screens();
