@@ -14,6 +14,7 @@
 #include "tally/screen/help_window.h"
 #include "tally/entry/list_windows.h"
 #include "tally/entry/transaction_entry.h"
+#include "tally/listings/listings_state.h"
 #include "tally/output/output_state.h"
 
 namespace tw {
@@ -70,6 +71,7 @@ struct Tally {
     int lines_used = 0;       // how far the last command's output went (2 at the prompt)
     int listed_count = 0;     // transactions shown by the last listing
     double listed_total = 0;  // and the sum of their amounts
+    ListingsState listings;   // what the listing commands keep (J's default account)
 
     // --- transaction entry (I, B) and the list windows it shows ---
     EntryState entry;

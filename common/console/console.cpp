@@ -226,6 +226,10 @@ void Console::single_key() {
 
 NumberList Console::number_list(int third) {
     print("NUMBER");
+    return read_number_list(third);
+}
+
+NumberList Console::read_number_list(int third) {
     line_input();
     NumberList result = parse_number_list(answer, third);
     if (result.overflow) {

@@ -112,6 +112,8 @@ class Console {
     void single_key();
     // Prints "NUMBER", reads an answer and splits it.
     NumberList number_list(int third = -1);
+    // The same without "NUMBER": the caller's prompt names the number.
+    NumberList read_number_list(int third = -1);
     // The console's plain line input (no "? ", no function keys, no
     // automatic end): used where the system reads a bare line.
     std::string plain_line_input();

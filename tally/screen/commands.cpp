@@ -15,6 +15,7 @@
 #include "tally/output/directed_output.h"
 #include "tally/months/saving.h"
 #include "tally/entry/standard_entry.h"
+#include "tally/listings/listing_commands.h"
 #include "tally/accounts/status_data.h"
 #include "tally/screen/status_line.h"
 #include "tally/tally.h"
@@ -58,26 +59,26 @@ CommandTable accounting_commands() {
     slot('C') = change_date;                  // CHANGE DATE (account commands)
     slot('D') = nullptr;                      // DELETE A TRANSACTION (edit and delete)
     slot('E') = nullptr;                      // EDIT A TRANSACTION (edit and delete)
-    slot('F') = nullptr;                      // FIND ALL TRANSACTIONS FOR AN ACT (displays)
-    slot('G') = nullptr;                      // GET ALL TRANSACTIONS FOR AN AMOUNT (displays)
+    slot('F') = find_account_transactions;    // FIND ALL TRANSACTIONS FOR AN ACT (displays)
+    slot('G') = get_amount_transactions;      // GET ALL TRANSACTIONS FOR AN AMOUNT (displays)
     slot('H') = accounting_help_list;         // HELP, THIS INFORMATION (help lists)
     slot('I') = [](Tally& t) { insert_transactions(t); };  // INSERT TRANSACTIONS
-    slot('J') = nullptr;                                   // SEARCH BY CHECK NUMBER (displays)
+    slot('J') = search_by_check_number;                     // SEARCH BY CHECK NUMBER (displays)
     slot('K') = invalid_key;
-    slot('L') = nullptr;              // LAST TRANSACTION NUMBER (displays)
+    slot('L') = show_transaction_count;  // LAST TRANSACTION NUMBER (displays)
     slot('M') = close_month;          // MOVE & SAVE DATA FOR A NEW PERIOD (month close)
     slot('N') = name_account;         // NAME AN ACCOUNT (account commands)
-    slot('O') = nullptr;              // MULTIPLE CONDITION QUERY
+    slot('O') = multiple_condition_query;  // MULTIPLE CONDITION QUERY
     slot('P') = nullptr;              // PRINT A CHECK
     slot('Q') = save_and_exit;        // QUIT, SAVE DATA AND EXIT; the loop then returns
-    slot('R') = nullptr;              // RETRIEVE TRANSACTIONS FOR A CODE (displays)
-    slot('S') = nullptr;              // SEARCH COMMENTS
-    slot('T') = nullptr;              // DISPLAY TRANSACTIONS (displays)
+    slot('R') = retrieve_code_transactions;  // RETRIEVE TRANSACTIONS FOR A CODE (displays)
+    slot('S') = search_comments;      // SEARCH COMMENTS
+    slot('T') = display_transactions;  // DISPLAY TRANSACTIONS (displays)
     slot('U') = update_files;         // UPDATE FILES (SAVE DATA) (saving)
     slot('V') = verify_totals;        // VERIFY TOTALS (account commands)
     slot('W') = nullptr;              // REWRITE SCREEN: its class redraws rows 10 to 25
     slot('X') = save_and_exit;        // SAVE DATA AND EXIT, the same as Q
-    slot('Y') = nullptr;              // SKIP LINE OR PAGE (displays)
+    slot('Y') = skip_line_or_page;    // SKIP LINE OR PAGE (displays)
     slot('Z') = display_status_data;  // DISPLAY STATUS DATA (account commands)
     return table;
 }
