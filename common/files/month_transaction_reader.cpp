@@ -1,0 +1,197 @@
+#include "common/files/month_transaction_reader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "common/dates/day_number.h"
+#include "common/files/account.h"
+#include "common/files/number_text.h"
+
+namespace tw {
+
+namespace {
+
+// Exact powers of ten: a whole number below 2^53 divided by one of them is
+// the correctly rounded value of the decimal text, as strtod gives it.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+constexpr int kMostDigits = 18;
+
+bool is_line_end(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// The item stream of the data files over the bytes as they are: the same
+// separators, quotes and blanks as the item reader; each step is false
+// where the item reader would fail or where this scanner does not vouch
+// for the value.
+class ItemScanner {
+  public:
+    explicit ItemScanner(std::string_view bytes) : p_(bytes.data()) {
+        const void* eof = std::memchr(bytes.data(), '\x1a', bytes.size());
+        end_ = eof ? static_cast<const char*>(eof) : bytes.data() + bytes.size();
+    }
+
+    bool item(std::string_view& out, bool& quoted) {
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\t' || is_line_end(*p_))) ++p_;
+        if (p_ >= end_) return false;
+        quoted = *p_ == '"';
+        if (quoted) {
+            const char* start = ++p_;
+            while (p_ < end_ && *p_ != '"' && !is_line_end(*p_)) ++p_;
+            if (p_ >= end_ || *p_ != '"') return false;
+            out = std::string_view(start, static_cast<std::size_t>(p_ - start));
+            ++p_;
+            while (p_ < end_ && *p_ != ',' && !is_line_end(*p_)) ++p_;
+        } else {
+            const char* start = p_;
+            while (p_ < end_ && *p_ != ',' && !is_line_end(*p_)) ++p_;
+            const char* last = p_;
+            while (last > start && (last[-1] == ' ' || last[-1] == '\t')) --last;
+            out = std::string_view(start, static_cast<std::size_t>(last - start));
+        }
+        if (p_ < end_ && *p_ == ',') {
+            ++p_;
+        } else {
+            if (p_ < end_ && *p_ == '\r') ++p_;
+            if (p_ < end_ && *p_ == '\n') ++p_;
+        }
+        return true;
+    }
+
+    // A number in the plain form the writer uses: a sign, digits, one
+    // decimal point, digits.
+    bool number(double& value) {
+        std::string_view s;
+        bool quoted = false;
+        if (!item(s, quoted) || quoted) return false;
+        if (s.empty()) {
+            value = 0;
+            return true;
+        }
+        std::size_t i = 0;
+        const bool negative = s[0] == '-';
+        if (s[0] == '-' || s[0] == '+') ++i;
+        std::uint64_t whole = 0;
+        int digits = 0;
+        int decimals = 0;
+        bool point = false;
+        for (; i < s.size(); ++i) {
+            const char c = s[i];
+            if (c >= '0' && c <= '9') {
+                if (++digits > kMostDigits) return false;
+                whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+                if (point) ++decimals;
+            } else if (c == '.' && !point) {
+                point = true;
+            } else {
+                return false;
+            }
+        }
+        if (digits == 0 || whole >= kExactLimit) return false;
+        value = static_cast<double>(whole);
+        if (decimals > 0) value /= kPowersOfTen[decimals];
+        if (negative) value = -value;
+        return true;
+    }
+
+    bool integer16(std::int16_t& out) {
+        double v = 0;
+        if (!number(v) || v != std::floor(v) || v < -32768 || v > 32767) return false;
+        out = static_cast<std::int16_t>(v);
+        return true;
+    }
+
+    bool text(std::string_view& out) {
+        bool quoted = false;
+        return item(out, quoted);
+    }
+
+    // Only blanks and line ends up to the end (or the end-of-file byte).
+    bool at_end() const {
+        for (const char* q = p_; q < end_; ++q) {
+            if (*q != ' ' && *q != '\t' && !is_line_end(*q)) return false;
+        }
+        return true;
+    }
+
+  private:
+    const char* p_;
+    const char* end_;
+};
+
+bool account_number(ItemScanner& in, int& out) {
+    std::int16_t n = 0;
+    if (!in.integer16(n) || !is_account_number(n)) return false;
+    out = n;
+    return true;
+}
+
+bool record(ItemScanner& in, Transaction& t) {
+    double amount = 0;
+    if (!in.number(amount)) return false;
+    t.amount = RoundCents(amount);
+    if (!std::isfinite(t.amount)) return false;
+    if (!account_number(in, t.first_account) || !account_number(in, t.second_account))
+        return false;
+    if (!in.integer16(t.date) || t.date < 0 || t.date > kLastDayNumber) return false;
+    std::string_view comment;
+    if (!in.text(comment)) return false;
+    t.comment.assign(comment);
+    if (!in.integer16(t.search_code) || !in.integer16(t.number)) return false;
+    std::string_view cleared;
+    if (!in.text(cleared) || cleared.size() > 1) return false;
+    t.cleared = cleared.empty() ? ' ' : cleared[0];
+    return t.cleared == 'x' || t.cleared == ' ' || t.cleared == 'i' || t.cleared == 'o';
+}
+
+// Fills the table from the bytes, reusing the entries it has; false for
+// anything the item reader must look at.
+bool scan_into(std::string_view bytes, TransactionTable& table, int& announced) {
+    ItemScanner in(bytes);
+    double count = 0;
+    if (!in.number(count) || count != std::floor(count) || count < 0 || count > kMaxTableCapacity)
+        return false;
+    announced = static_cast<int>(count);
+    const bool cut = announced > table.capacity();
+    const int wanted = cut ? table.capacity() : announced;
+    table.reserve(wanted);
+    auto entry = table.begin();
+    for (int n = 0; n < wanted; ++n) {
+        if (entry == table.end()) {
+            table.append(Transaction{});
+            entry = table.end() - 1;
+        }
+        if (!record(in, *entry)) return false;
+        ++entry;
+    }
+    table.truncate(wanted);
+    // Records beyond the count are for the item reader to judge.
+    return cut || in.at_end();
+}
+
+}  // namespace
+
+std::optional<Loaded<TransactionTable>> read_well_formed_transactions(std::string_view bytes,
+                                                                      int capacity) {
+    Loaded<TransactionTable> result{TransactionTable(capacity)};
+    if (!scan_into(bytes, result.table, result.announced)) return std::nullopt;
+    result.cut = result.announced > result.table.capacity();
+    return result;
+}
+
+int read_transactions_into(TransactionTable& table, std::string_view bytes,
+                           const std::string& file_name, Where where) {
+    int announced = 0;
+    if (scan_into(bytes, table, announced)) return announced;
+    table.clear();
+    Loaded<TransactionTable> loaded =
+        read_transactions_item_by_item(bytes, file_name, table.capacity(), where);
+    table = std::move(loaded.table);
+    return loaded.announced;
+}
+
+}  // namespace tw
