@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/files/number_text.h"
+#include "tally/analysis/checkbook_analysis.h"
+#include "tally/analysis/many_months_search.h"
 #include "tally/months/month_loader.h"
 #include "tally/output/delete_directed_files.h"
 
@@ -131,6 +133,12 @@ void run_selection(Tally& t, int selection) {
     switch (selection) {
         case 1:
             accounting_selection(t);
+            break;
+        case 4:
+            search_through_many_months(t);
+            break;
+        case 5:
+            checkbook_analysis(t);
             break;
         case 7:
             delete_directed_files(t);

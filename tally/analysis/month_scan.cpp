@@ -1,0 +1,41 @@
+#include "tally/analysis/month_scan.h"
+
+#include "common/dates/day_number.h"
+#include "common/files/month_transaction_reader.h"
+#include "common/files/over_limit.h"
+#include "tally/listings/transaction_line.h"
+#include "tally/tally.h"
+
+namespace tw {
+
+MonthFileNames scan_file_names(const Tally& t, MonthYear m) {
+    return month_file_names(t.params.data_directory, m.month, m.year);
+}
+
+bool read_scan_transactions(Tally& t, MonthYear m, bool* cut) {
+    const std::string name = scan_file_names(t, m).transaction;
+    const std::optional<std::string> bytes = t.machine.files.read(name);
+    if (!bytes) {
+        t.transactions.clear();
+        missing_file_message(t, name);
+        return false;
+    }
+    const int announced = read_transactions_into(t.transactions, *bytes, name);
+    const bool over_limit = announced > t.transactions.capacity();
+    if (cut) *cut = over_limit;
+    if (over_limit) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
+    return true;
+}
+
+std::optional<AccountTable> read_scan_accounts(Tally& t, MonthYear m) {
+    const std::string name = scan_file_names(t, m).account;
+    const std::optional<std::string> bytes = t.machine.files.read(name);
+    if (!bytes) return std::nullopt;
+    return read_accounts(*bytes, name);
+}
+
+int spreadsheet_month_date(MonthYear m) {
+    return spreadsheet_day(day_number(m.month, 1, m.year).value_or(0));
+}
+
+}  // namespace tw
