@@ -5,6 +5,7 @@
 #include "common/files/number_text.h"
 #include "tally/analysis/checkbook_analysis.h"
 #include "tally/analysis/many_months_search.h"
+#include "tally/lists/list_editor.h"
 #include "tally/months/month_loader.h"
 #include "tally/output/delete_directed_files.h"
 
@@ -134,6 +135,9 @@ void run_selection(Tally& t, int selection) {
         case 1:
             accounting_selection(t);
             break;
+        case 2:
+            payee_editor(t);
+            break;
         case 4:
             search_through_many_months(t);
             break;
@@ -149,6 +153,9 @@ void run_selection(Tally& t, int selection) {
             c.print_line("SETUP CHECK FORMAT");
             c.new_line();
             start_companion(t, "TLY_EDIT.EXE", "LOADING THE PROGRAM 'TLY_EDIT' . . .");
+            break;
+        case 8:
+            search_code_editor(t);
             break;
         case 10:
             start_companion(t, "TLY_INIT.EXE", "LOADING THE PROGRAM 'TLY_INIT.EXE' . . .");

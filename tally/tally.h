@@ -50,7 +50,7 @@ struct Tally {
     TransactionTable transactions{320};
     PayeeList payees{300};
     SearchCodeList search_codes{300};
-    bool list_changed = false;  // payee or search-code list changed since written
+    bool list_changed = false;  // payee list changed since written (search codes: their editor)
 
     // --- flags ---
     int selection = 0;  // the main-menu selection running; 0 at the menu

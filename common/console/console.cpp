@@ -133,6 +133,8 @@ void Console::line_input() {
             int f = function_key_number(k);
             if (f != 0) {
                 fkeys.press(f);
+            } else if (only_function_keys) {
+                // The companions ignore every other extended key.
             } else if (k.code == scan::AltU) {
                 for (char& c : answer) {
                     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -170,6 +172,17 @@ void Console::line_input() {
             answer.pop_back();
             continue;
         }
+        if (key_translation) {
+            if (std::optional<std::string> text = key_translation(c)) {
+                for (char ch : *text) {
+                    if (ch == '"') ch = '\'';
+                    print(std::string_view(&ch, 1));
+                    answer += ch;
+                }
+                if (static_cast<int>(answer.size()) >= max_length) done = true;
+                continue;
+            }
+        }
         if (c == '"') c = '\'';
         if (query_mode && (c == kEscape || c == '\\')) {
             // The query takes over at once: the cursor stays as it is, no
@@ -186,7 +199,9 @@ void Console::line_input() {
         answer += ch;
         if (static_cast<int>(answer.size()) >= max_length) done = true;
     }
-    if (answer == "~") {
+    if (answer_hook) {
+        answer_hook();
+    } else if (answer == "~") {
         service.clear_window(0, 1, 1, 9);
         locate(2, 1);
         print_line(credit_line);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,17 @@ class Console {
     std::string version_text = "2.200";
     // The message column (10) and the colours one-line messages use.
     int message_column = 10;
+
+    // --- the companions' keyboard (TLY_EDIT, TLY_INIT) ---
+    // Extended keys other than the function keys are ignored (no Alt-U, no
+    // list-window paging).
+    bool only_function_keys = false;
+    // In place of the "~" answer: called when an answer has ended, before
+    // the line end (it may show a text and change the answer).
+    std::function<void()> answer_hook;
+    // Turns a typed character into the text echoed and appended (the
+    // printer-code input); nothing: the character is handled as usual.
+    std::function<std::optional<std::string>(std::uint8_t)> key_translation;
 
     // --- printing at the cursor (BASIC style) ---
     void print(std::string_view text) { screen.print(text); }

@@ -19,10 +19,13 @@ struct Tally;
 //   integer input; the text typed sets it by the code rule of R;
 // - search text: line input; the text sets it as S prepares its text.
 // Enter alone keeps a condition, "|" unsets it. "\" ends the round at once
-// (the conditions are returned; the screen is cleared); Esc abandons the
-// query (nothing is returned). The line input's query mode is on while
-// the questions are asked and is put back as it was afterwards; the query
-// result code is cleared after each answer.
+// (the conditions are returned); Esc abandons the query (nothing is
+// returned, and the skip-pause flag is set so that the frame comes back
+// without a pause). The screen is cleared either way, and the lines used
+// are left above the output area so that the frame is redrawn. The line
+// input's query mode is on while the questions are asked and is put back
+// as it was afterwards; the query result code is cleared after each
+// answer.
 std::optional<QueryConditions> ask_query_conditions(Tally& t);
 
 // The month part of the query: every transaction that meets all set

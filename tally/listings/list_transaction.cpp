@@ -43,8 +43,8 @@ void add_to_totals(Tally& t, const Transaction& r) {
 
 }  // namespace
 
-void open_transaction_listing(Tally& t) {
-    open_output(t, OutputOptions{.screen_start_row = kListingStartRow});
+void open_transaction_listing(Tally& t, bool screen_only) {
+    open_output(t, OutputOptions{.screen_start_row = kListingStartRow, .screen_only = screen_only});
 }
 
 bool list_transaction(Tally& t, int position, bool last_of_range) {

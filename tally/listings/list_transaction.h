@@ -10,8 +10,9 @@ struct Tally;
 // many months opens once and runs the month part for every month.
 
 // Opens the output for a transaction listing: the destination chosen with
-// F7; a screen listing starts at row 3, column 1.
-void open_transaction_listing(Tally& t);
+// F7; a screen listing starts at row 3, column 1. `screen_only`: the
+// screen whatever the selection (the range the delete command shows).
+void open_transaction_listing(Tally& t, bool screen_only = false);
 
 // Writes the transaction at a position of the table (1 to the count) to
 // the output open:

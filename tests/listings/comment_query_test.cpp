@@ -62,6 +62,8 @@ TEST(ConditionQuery, ListsWhatMeetsEveryCondition) {
         // Amount 25.00 only; Enter keeps, "\" ends the round at once.
         {"O25.00<Enter>\\", {2}},
         {"O25<Enter><Enter><Enter><Enter><Enter>\\", {2}},
+        // "|" at the amount when it comes round again removes it.
+        {"O25<Enter><Enter><Enter><Enter><Enter>|<Enter>\\", {1, 2, 3, 4, 5, 6}},
         // Every condition set, then each unset with "|": all transactions.
         {"O25<Enter>6161RENT12<Enter>RENT<Enter>|<Enter>|<Enter>|<Enter>|<Enter>|<Enter>\\",
          {1, 2, 3, 4, 5, 6}},

@@ -131,7 +131,7 @@ TEST(CheckNumberSearch, RefusesAnAccountThatIsNoBankAccountAndKeepsTheDefault) {
     EXPECT_EQ(d.listed(), (std::vector<int>{1}));
 }
 
-TEST(CheckNumberSearch, QuitLeavesTheAbandonSignal) {
+TEST(ListingCommands, FGJAndQuitLeaveTheAbandonSignal) {
     for (const char* keys : {"J61Q<Enter>", "JQ<Enter>", "G-5<Enter>", "F<Enter>", "F80<Enter>"}) {
         ListingRig m(kSearchMonth);
         m.run(keys);

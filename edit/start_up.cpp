@@ -1,0 +1,91 @@
+#include "edit/start_up.h"
+
+#include <string>
+
+#include "edit/edit_keyboard.h"
+#include "edit/function_keys.h"
+#include "edit/leaving.h"
+#include "edit/title_block.h"
+
+namespace tw {
+
+namespace {
+
+void read_payee_list(CheckEditor& e) {
+    Console& c = e.console;
+    std::optional<std::string> bytes = e.machine.files.read(kPayeesFile);
+    if (!bytes) {
+        c.print_line("FILE 'PAYEES' IS MISSING");
+        return;
+    }
+    Loaded<PayeeList> loaded = read_payees(*bytes, kEditPayeeCapacity);
+    e.payees = std::move(loaded.table);
+    if (loaded.cut) {
+        // The table holds 300: the user learns that the rest is not shown.
+        c.print_line("ONLY THE FIRST 300 PAYEES OF 'PAYEES' CAN BE USED HERE");
+        c.print("PRESS ANY KEY TO CONTINUE");
+        one_key(e);
+    }
+}
+
+void read_parameters(CheckEditor& e) {
+    Console& c = e.console;
+    std::optional<std::string> bytes = e.machine.files.read(kControlFile);
+    if (!bytes) {
+        c.print_line("FILE 'CONTROL' IS MISSING");
+        fatal_end(e);
+    }
+    e.params = parse_control(*bytes, -1);
+    if (e.params.slot(22) == 0) e.params.slot(22) = 124;
+    c.auto_end_setting = e.params.slot(23);
+    e.foreground = e.params.foreground;
+    e.background = e.params.background;
+    // Black on black would hide every text.
+    if (e.foreground == 0 && e.background == 0) e.foreground = 7;
+}
+
+}  // namespace
+
+void start_up(CheckEditor& e) {
+    Console& c = e.console;
+    use_edit_keyboard(e);
+    bind_edit_function_keys(e);
+    e.layout = new_check_layout(kFirstCheckingAccount);
+    c.color(7, 0);
+    c.clear();
+    read_payee_list(e);
+    read_parameters(e);
+    c.color(e.foreground, e.background);
+    c.clear();
+    show_title_block(c);
+}
+
+void choose_account(CheckEditor& e) {
+    Console& c = e.console;
+    Screen& s = c.screen;
+    s.put_text(13, 23, "S E T U P   C H E C K   F O R M A T");
+    s.put_text(16, 19, "PRESS FUNCTION KEY 4 FOR LIST OF FUNCTIONS");
+    int number = 0;
+    for (;;) {
+        c.locate(18, 19);
+        c.print("ENTER CHECKING ACCOUNT NUMBER  (61,75)  [QUIT]");
+        number = number_input(e, 2);
+        if (number == 0) {
+            // Returns only when saving was refused.
+            save_and_leave(e, 19);
+            continue;
+        }
+        if (number >= kFirstCheckingAccount && number <= kLastCheckingAccount) break;
+        s.blank(18, 60, 19);
+    }
+    LoadedCheckLayout loaded = load_check_layout(e.machine.files, number);
+    e.layout = std::move(loaded.layout);
+    // A file that names another account makes the layout that account's.
+    e.account = e.layout.account;
+    if (e.mark(e.account) < 1) {
+        e.mark(e.account) = 1;
+        e.control_changed = true;
+    }
+}
+
+}  // namespace tw
