@@ -1,4 +1,7 @@
 // TLY_EDIT, the check-format setup program.
+#include <iostream>
+
+#include "common/cli/command_line.h"
 #include "common/console/ncurses_terminal.h"
 #include "common/platform/clock.h"
 #include "common/platform/memory_gauge.h"
@@ -8,8 +11,19 @@
 #include "common/platform/system_shell.h"
 #include "edit/check_editor.h"
 
-int main() {
+namespace {
+
+const tw::ProgramDescription kTlyEdit{
+    "tly_edit", "TALLYWISE TLY_EDIT Version 2.20",
+    "TLY_EDIT, the check-format setup program: how checks are laid out on the\n"
+    "pre-printed form of each checking account and which codes the printer needs."};
+
+}  // namespace
+
+int main(int argc, char** argv) {
     using namespace tw;
+    const std::vector<std::string> args = program_arguments(argc, argv);
+    if (auto status = handle_standard_options(args, kTlyEdit, std::cout, std::cerr)) return *status;
     const std::string program_directory = running_program_directory();
     NcursesTerminal terminal;
     SystemClock clock;

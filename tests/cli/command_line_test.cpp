@@ -57,7 +57,7 @@ Output run(const std::string& command, const std::string& dir) {
 std::vector<std::string> built_programs() {
     std::vector<std::string> names;
     std::stringstream list(TALLYWISE_PROGRAMS);
-    for (std::string name; std::getline(list, name, ';');) names.push_back(name);
+    for (std::string name; std::getline(list, name, ',');) names.push_back(name);
     return names;
 }
 
