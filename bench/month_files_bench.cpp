@@ -60,6 +60,18 @@ void BM_ReadMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadMonth)->Unit(benchmark::kMillisecond);
 
+// The item reader alone: what a file the quick way does not take costs.
+void BM_ReadMonthItemByItem(benchmark::State& state) {
+    const std::string bytes = tw::transaction_file_bytes(full_month());
+    for (auto _ : state) {
+        auto loaded = tw::read_transactions_item_by_item(bytes, "T09.88", kMonth);
+        benchmark::DoNotOptimize(loaded.table.count());
+    }
+    per_transaction(state);
+    state.SetBytesProcessed(state.iterations() * static_cast<long long>(bytes.size()));
+}
+BENCHMARK(BM_ReadMonthItemByItem)->Unit(benchmark::kMillisecond);
+
 // The scans through many months read each month into the table kept from
 // the month before.
 void BM_ReadMonthIntoKeptTable(benchmark::State& state) {

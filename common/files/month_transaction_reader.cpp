@@ -24,10 +24,18 @@ bool is_line_end(char c) {
     return c == '\r' || c == '\n';
 }
 
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // The item stream of the data files over the bytes as they are: the same
-// separators, quotes and blanks as the item reader; each step is false
-// where the item reader would fail or where this scanner does not vouch
-// for the value.
+// separators, quotes and blanks as the item reader, each number read in
+// the same pass that finds its end; each step is false where the item
+// reader would fail or where this scanner does not vouch for the value.
 class ItemScanner {
   public:
     explicit ItemScanner(std::string_view bytes) : p_(bytes.data()) {
@@ -35,90 +43,114 @@ class ItemScanner {
         end_ = eof ? static_cast<const char*>(eof) : bytes.data() + bytes.size();
     }
 
-    bool item(std::string_view& out, bool& quoted) {
-        while (p_ < end_ && (*p_ == ' ' || *p_ == '\t' || is_line_end(*p_))) ++p_;
-        if (p_ >= end_) return false;
-        quoted = *p_ == '"';
-        if (quoted) {
+    // A text item, quoted or not.
+    bool text(std::string_view& out) {
+        if (!to_item()) return false;
+        if (*p_ == '"') {
             const char* start = ++p_;
-            while (p_ < end_ && *p_ != '"' && !is_line_end(*p_)) ++p_;
-            if (p_ >= end_ || *p_ != '"') return false;
-            out = std::string_view(start, static_cast<std::size_t>(p_ - start));
-            ++p_;
+            const std::size_t left = static_cast<std::size_t>(end_ - start);
+            const void* quote = std::memchr(start, '"', left);
+            if (!quote) return false;
+            out = std::string_view(
+                start, static_cast<std::size_t>(static_cast<const char*>(quote) - start));
+            // A text never spans lines.
+            if (std::memchr(out.data(), '\n', out.size()) ||
+                std::memchr(out.data(), '\r', out.size()))
+                return false;
+            p_ = static_cast<const char*>(quote) + 1;
+            // Anything up to the separator after the closing quote is dropped.
             while (p_ < end_ && *p_ != ',' && !is_line_end(*p_)) ++p_;
         } else {
             const char* start = p_;
             while (p_ < end_ && *p_ != ',' && !is_line_end(*p_)) ++p_;
             const char* last = p_;
-            while (last > start && (last[-1] == ' ' || last[-1] == '\t')) --last;
+            while (last > start && is_blank(last[-1])) --last;
             out = std::string_view(start, static_cast<std::size_t>(last - start));
         }
-        if (p_ < end_ && *p_ == ',') {
-            ++p_;
-        } else {
-            if (p_ < end_ && *p_ == '\r') ++p_;
-            if (p_ < end_ && *p_ == '\n') ++p_;
-        }
+        separator();
         return true;
     }
 
     // A number in the plain form the writer uses: a sign, digits, one
-    // decimal point, digits.
+    // decimal point, digits; blanks may follow it. An empty item is 0.
     bool number(double& value) {
-        std::string_view s;
-        bool quoted = false;
-        if (!item(s, quoted) || quoted) return false;
-        if (s.empty()) {
-            value = 0;
-            return true;
-        }
-        std::size_t i = 0;
-        const bool negative = s[0] == '-';
-        if (s[0] == '-' || s[0] == '+') ++i;
+        bool negative = false;
         std::uint64_t whole = 0;
-        int digits = 0;
         int decimals = 0;
-        bool point = false;
-        for (; i < s.size(); ++i) {
-            const char c = s[i];
-            if (c >= '0' && c <= '9') {
-                if (++digits > kMostDigits) return false;
-                whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-                if (point) ++decimals;
-            } else if (c == '.' && !point) {
-                point = true;
-            } else {
-                return false;
-            }
-        }
-        if (digits == 0 || whole >= kExactLimit) return false;
+        if (!digits(negative, whole, decimals)) return false;
+        if (whole >= kExactLimit) return false;
         value = static_cast<double>(whole);
         if (decimals > 0) value /= kPowersOfTen[decimals];
         if (negative) value = -value;
         return true;
     }
 
+    // A whole number in the 16-bit range, written without a decimal point.
     bool integer16(std::int16_t& out) {
-        double v = 0;
-        if (!number(v) || v != std::floor(v) || v < -32768 || v > 32767) return false;
+        bool negative = false;
+        std::uint64_t whole = 0;
+        int decimals = -1;
+        if (!digits(negative, whole, decimals) || decimals >= 0) return false;
+        if (negative ? whole > 32768 : whole > 32767) return false;
+        const long v = negative ? -static_cast<long>(whole) : static_cast<long>(whole);
         out = static_cast<std::int16_t>(v);
         return true;
-    }
-
-    bool text(std::string_view& out) {
-        bool quoted = false;
-        return item(out, quoted);
     }
 
     // Only blanks and line ends up to the end (or the end-of-file byte).
     bool at_end() const {
         for (const char* q = p_; q < end_; ++q) {
-            if (*q != ' ' && *q != '\t' && !is_line_end(*q)) return false;
+            if (!is_blank(*q) && !is_line_end(*q)) return false;
         }
         return true;
     }
 
   private:
+    // Skips the blanks and line ends before an item; false at the end.
+    bool to_item() {
+        while (p_ < end_ && (is_blank(*p_) || is_line_end(*p_))) ++p_;
+        return p_ < end_;
+    }
+
+    // Takes the separator after an item: a comma, or one line end.
+    void separator() {
+        if (p_ < end_ && *p_ == ',') {
+            ++p_;
+            return;
+        }
+        if (p_ < end_ && *p_ == '\r') ++p_;
+        if (p_ < end_ && *p_ == '\n') ++p_;
+    }
+
+    // The sign, the digits as one whole number and the count of digits
+    // after the point (left as it is when there is no point), up to the
+    // separator, which is taken.
+    bool digits(bool& negative, std::uint64_t& whole, int& decimals) {
+        if (!to_item()) return false;
+        const char* q = p_;
+        if (*q == ',') {  // an empty item
+            p_ = q + 1;
+            return true;
+        }
+        negative = *q == '-';
+        if (*q == '-' || *q == '+') ++q;
+        const char* first_digit = q;
+        while (q < end_ && is_digit(*q)) whole = whole * 10 + static_cast<unsigned>(*q++ - '0');
+        int count = static_cast<int>(q - first_digit);
+        if (q < end_ && *q == '.') {
+            const char* first_decimal = ++q;
+            while (q < end_ && is_digit(*q)) whole = whole * 10 + static_cast<unsigned>(*q++ - '0');
+            decimals = static_cast<int>(q - first_decimal);
+            count += decimals;
+        }
+        if (count == 0 || count > kMostDigits) return false;
+        while (q < end_ && is_blank(*q)) ++q;
+        if (q < end_ && *q != ',' && !is_line_end(*q)) return false;
+        p_ = q;
+        separator();
+        return true;
+    }
+
     const char* p_;
     const char* end_;
 };
@@ -135,8 +167,7 @@ bool record(ItemScanner& in, Transaction& t) {
     if (!in.number(amount)) return false;
     t.amount = RoundCents(amount);
     if (!std::isfinite(t.amount)) return false;
-    if (!account_number(in, t.first_account) || !account_number(in, t.second_account))
-        return false;
+    if (!account_number(in, t.first_account) || !account_number(in, t.second_account)) return false;
     if (!in.integer16(t.date) || t.date < 0 || t.date > kLastDayNumber) return false;
     std::string_view comment;
     if (!in.text(comment)) return false;
