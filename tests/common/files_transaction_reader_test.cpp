@@ -39,6 +39,7 @@ const char* const kFiles[] = {
     // As the writer makes them.
     "0\r\n",
     "2\r\n12.34,61,12,4277,\"GROCERIES\",3,1041,\" \"\r\n-.5,2,61,0,\"\",0,0,\"x\"\r\n",
+    "1\r\n-1234567.89,75,1,32507,\"LIMITS\",-32768,32767,\"o\"\r\n",
     // Forms the writer never makes but the item reader takes.
     "1\n+5,61,1,10,\"LF ONLY\",0,0,\"i\"\n",
     "1\r\n1E2,61,1,10,\"EXPONENT\",0,0,\"o\"\r\n",
@@ -54,6 +55,10 @@ const char* const kFiles[] = {
     "-0\r\n",
     "3\r\n1,61,1,10,\"CUT\",0,0,x\r\n2,61,1,10,\"\",0,0,x\r\n",
     "1\r\n.125,61,1,10,\"ROUNDED\",0,0,x\r\n",
+    "1.0\r\n7,61.0,1,10,\"POINTS IN WHOLE NUMBERS\",3.0,-0,x\r\n",
+    "1\r\n1234567890123456789,61,1,10,\"NINETEEN DIGITS\",0,0,x\r\n",
+    "1\r\n7,61,1,10,\"\",0,0,\"\"\r\n",
+    "1\r\n7,61,1,10,\"A\" ,0,0,x\r\n",
     // Damage.
     "",
     "-1\r\n",
@@ -75,6 +80,14 @@ const char* const kFiles[] = {
     "1\r\n1 2,61,1,10,\"BLANK\",0,0,x\r\n",
     "1\r\n1,61,1,10,\"MORE\",0,0,x\r\n2,61,1,10,\"\",0,0,x\r\n",
     "1\r\n1,61,1,10,\"JUNK AFTER\",0,0,x\r\nJUNK\r\n",
+    "1\r\n-,61,1,10,\"SIGN ONLY\",0,0,x\r\n",
+    "1\r\n.,61,1,10,\"POINT ONLY\",0,0,x\r\n",
+    "1\r\n1,61,1,10,\"ACROSS\r\nLINES\",0,0,x\r\n",
+    "1\r\n1,61,1,10,\"QUOTE AT\nLF\",0,0,x\r\n",
+    "1\r\n1,61,1,10,\"CODE\",32768,0,x\r\n",
+    "1\r\n1,61,1,10,\"NUMBER\",0,-32769,x\r\n",
+    "1\r\n1,61,1,10,\"TEXT ENDS THE FILE",
+    "1\r\n1,61,1,10,\"CUT\",0,",
 };
 
 TEST(QuickTransactionReader, GivesWhatTheItemReaderGives) {
