@@ -89,14 +89,14 @@ bool history_entry(Tally& t, int n, MonthYear m) {
 }  // namespace
 
 bool list_balance_history(Tally& t, const MonthRange& range, const std::vector<int>& accounts) {
+    if (accounts.empty()) return true;
     Console& c = t.console;
     open_output(t);
     if (output_destination(t) == OutputDestination::Screen) c.clear();
+    const int highest = *std::max_element(accounts.begin(), accounts.end());
     bool going_on = true;
     for (MonthYear m = range.start; going_on; m = next_month(m)) {
-        std::optional<AccountTable> month = read_scan_accounts(t, m);
-        if (month) t.accounts = std::move(*month);
-        if (!month) {
+        if (!read_scan_account_lines(t, m, highest)) {
             c.locate(20, 15);
             c.print("FILE '" + scan_file_names(t, m).account + "' IS MISSING");
             pause(t);
@@ -104,10 +104,8 @@ bool list_balance_history(Tally& t, const MonthRange& range, const std::vector<i
             break;
         }
         for (int n : accounts) {
-            if (!history_entry(t, n, m)) {
-                going_on = false;
-                break;
-            }
+            going_on = history_entry(t, n, m);
+            if (!going_on) break;
         }
         if (m == range.final) break;
     }

@@ -1,5 +1,7 @@
 #include "tally/analysis/month_passes.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/checks/picture_format.h"
@@ -40,9 +42,7 @@ void show_transaction(Tally& t, int position, double balance) {
     Console& c = t.console;
     c.new_line();
     c.print_line(transaction_line(position, t.transactions.at(position)));
-    const OutputDestination d = output_destination(t);
-    if (d == OutputDestination::Printer || d == OutputDestination::ReportFile)
-        list_transaction(t, position);
+    if (output_destination(t) != OutputDestination::Screen) list_transaction(t, position);
     c.tab(kRuleColumn);
     c.print(std::string(7, kDoubleRule) + "TOTAL" + FormatPicture(kTotalPicture, balance));
 }
@@ -66,10 +66,23 @@ void count_into(double& balance, const Transaction& r, int side) {
     balance = RoundCents(side == 1 ? balance - r.amount : balance + r.amount);
 }
 
-void write_month_back(Tally& t, MonthYear m) {
+// The month's transaction file written again with the flags of the table.
+// A month cut to the table's limit keeps its later records as the file has
+// them.
+void write_month_back(Tally& t, MonthYear m, bool cut) {
+    const std::string name = scan_file_names(t, m).transaction;
+    std::string bytes;
+    const std::optional<std::string> old = cut ? t.machine.files.read(name) : std::nullopt;
+    if (old) {
+        Loaded<TransactionTable> whole = read_transactions(*old, name, kMaxTableCapacity);
+        const int count = std::min(t.transactions.count(), whole.table.count());
+        for (int j = 1; j <= count; ++j) whole.table.at(j).cleared = t.transactions.at(j).cleared;
+        bytes = transaction_file_bytes(whole.table);
+    } else {
+        bytes = transaction_file_bytes(t.transactions);
+    }
     t.console.message_line(kSavingTransactionData);
-    t.machine.files.write(scan_file_names(t, m).transaction,
-                          transaction_file_bytes(t.transactions), Where::WriteTransactions);
+    t.machine.files.write(name, bytes, Where::WriteTransactions);
 }
 
 }  // namespace
@@ -115,7 +128,7 @@ bool reconcile_month(Tally& t, int account, MonthYear m, bool cut, double& balan
             count_into(balance, r, side);
         }
     }
-    if (changed && !cut) write_month_back(t, m);
+    if (changed) write_month_back(t, m, cut);
     return going_on;
 }
 

@@ -28,9 +28,9 @@ bool cleared_on(const Transaction& r, int side);
 // cleared and counts it, "Q" or "q" ends the pass, any other key leaves it
 // as it was. A month whose flags changed is written back under its own
 // name ("SAVING TRANSACTION DATA"), atomically; a failure goes to the error
-// trap and leaves the old file whole. A month cut to the table's size is
-// never written back (its later records would be lost). False when the user
-// quit.
+// trap and leaves the old file whole. A month cut to the table's limit
+// (`cut`) keeps the records past the limit as the file has them. False when
+// the user quit.
 bool reconcile_month(Tally& t, int account, MonthYear m, bool cut, double& balance);
 
 // The verify pass: every transaction of the account with the running

@@ -34,7 +34,7 @@ MonthYear ask_month_and_year(Tally& t, const char* word) {
                                [](int v) { return v >= 1 && v <= 12; });
     if (working_month < m.month) --default_year;
     m.year = typed_year(ask_with_default(t, "ENTER THE " + w + " YEAR", default_year, 4,
-                                         [](int) { return true; }));
+                                         [](int v) { return is_range_year(v); }));
     return m;
 }
 
@@ -49,8 +49,13 @@ bool month_before(MonthYear a, MonthYear b) {
 }
 
 int typed_year(int year) {
-    if (year >= 100) return year;
+    if (year < 0 || year >= 100) return year;
     return year > 76 ? 1900 + year : 2000 + year;
+}
+
+bool is_range_year(int year) {
+    const int y = typed_year(year);
+    return y >= kFirstRangeYear && y <= kLastRangeYear;
 }
 
 MonthRange ask_month_range(Tally& t) {

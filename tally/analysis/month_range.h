@@ -24,13 +24,20 @@ bool month_before(MonthYear a, MonthYear b);
 // 12 is asked again), then "ENTER THE START YEAR  [y]" (4 characters; Enter
 // takes the working year, one less when the month given is later in the
 // year than the working month; a year below 100 above 76 is in the 1900s,
-// otherwise in the 2000s); the same with "FINAL". A final month before the
-// start shows "START DATE MUST BE BEFORE FINAL DATE" from the message
-// column, and both are asked again.
+// otherwise in the 2000s; a year outside 1977 to 2076 is asked again); the
+// same with "FINAL". A final month before the start shows "START DATE MUST
+// BE BEFORE FINAL DATE" from the message column, and both are asked again.
 MonthRange ask_month_range(Tally& t);
 
-// The four-digit year of a year typed: below 100 a two-digit year, above
-// 76 in the 1900s, otherwise in the 2000s.
+// The four-digit year of a year typed: 0 to 99 a two-digit year, above 76
+// in the 1900s, otherwise in the 2000s.
 int typed_year(int year);
+
+// The years a range may name: those the two digits of the month files'
+// names tell apart, 1977 (77) to 2076 (76). Any other year would name the
+// files of one of them, or make a range of thousands of missing months.
+inline constexpr int kFirstRangeYear = 1977;
+inline constexpr int kLastRangeYear = 2076;
+bool is_range_year(int typed);
 
 }  // namespace tw

@@ -34,6 +34,14 @@ std::optional<AccountTable> read_scan_accounts(Tally& t, MonthYear m) {
     return read_accounts(*bytes, name);
 }
 
+bool read_scan_account_lines(Tally& t, MonthYear m, int last) {
+    const std::string name = scan_file_names(t, m).account;
+    const std::optional<std::string> bytes = t.machine.files.read(name);
+    if (!bytes) return false;
+    read_account_lines(*bytes, name, last, t.accounts);
+    return true;
+}
+
 int spreadsheet_month_date(MonthYear m) {
     return spreadsheet_day(day_number(m.month, 1, m.year).value_or(0));
 }

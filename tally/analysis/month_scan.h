@@ -29,6 +29,11 @@ bool read_scan_transactions(Tally& t, MonthYear m, bool* cut = nullptr);
 // message) when it is missing.
 std::optional<AccountTable> read_scan_accounts(Tally& t, MonthYear m);
 
+// Accounts 1 to `last` of the month's account file read into the account
+// table (the others stay as they were); false (and no message) when the
+// file is missing.
+bool read_scan_account_lines(Tally& t, MonthYear m, int last);
+
 // The day number of the month's first day plus 28125, the date a
 // spreadsheet counts (1 January 1987: 31778); 28125 for a month outside
 // the day numbers.

@@ -133,14 +133,6 @@ void draw_frame(Tally& t) {
     }
 }
 
-void tidy_screen_after_command(Tally& t) {
-    tidy_after_command(t);
-}
-
-void add_listed_totals_to_print_job(Tally& t) {
-    print_listed_totals(t);
-}
-
 void enter_accounting_screen(Tally& t) {
     Console& c = t.console;
     // The help window belongs to this screen only while it runs.
@@ -160,6 +152,14 @@ void enter_accounting_screen(Tally& t) {
     c.print("Scroll HELP Screen with FUNCTION KEYS 9 & 10");
     draw_frame(t);
     command_loop(t);
+}
+
+void tidy_screen_after_command(Tally& t) {
+    tidy_after_command(t);
+}
+
+void add_listed_totals_to_print_job(Tally& t) {
+    print_listed_totals(t);
 }
 
 }  // namespace tw
