@@ -1,4 +1,5 @@
-# Two set-up commands: `make run` builds and starts TALLY, `make test`
+# Two set-up commands: `make run` builds and starts TALLY (TLY_INIT first,
+# while the data directory holds no CONTROL), `make test`
 # builds the sanitized tree and runs every test. Both install what they need.
 DATA ?= data
 BUILD ?= build
@@ -32,7 +33,7 @@ run: build
 	elif [ -x "$(CURDIR)/$(BUILD)/bin/tly_init" ]; then \
 	  exec "$(CURDIR)/$(BUILD)/bin/tly_init"; \
 	else \
-	  echo "No CONTROL in $(DATA)/ yet: it is made by TLY_INIT, which is not built yet; copy your CONTROL, list and month files into $(DATA)/ and run make run again."; \
+	  echo "No CONTROL in $(DATA)/ yet and no $(BUILD)/bin/tly_init to create it: run make build, then make run again."; exit 1; \
 	fi
 
 test: deps

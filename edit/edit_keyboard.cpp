@@ -14,10 +14,11 @@ void use_edit_keyboard(CheckEditor& e) {
     c.cursor_scan_line = 7;
     c.version_text = kEditVersion;
     c.answer_hook = [&c] {
-        if (c.answer != "^!") return;
+        if (c.answer != "^!") return false;
         c.tab(35);
         c.print(std::string("VERSION ") + kEditVersion);
         c.answer = " ";
+        return false;
     };
 }
 

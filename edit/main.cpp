@@ -15,15 +15,16 @@ namespace {
 
 const tw::ProgramDescription kTlyEdit{
     "tly_edit", "TALLYWISE TLY_EDIT Version 2.20",
-    "TLY_EDIT, the check-format setup program: how checks are laid out on the\n"
-    "pre-printed form of each checking account and which codes the printer needs."};
+    "TLY_EDIT, the check-format setup program: the layout of the printed check for\n"
+    "each checking account, and the test check."};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace tw;
-    const std::vector<std::string> args = program_arguments(argc, argv);
-    if (auto status = handle_standard_options(args, kTlyEdit, std::cout, std::cerr)) return *status;
+    if (auto status =
+            handle_standard_options(program_arguments(argc, argv), kTlyEdit, std::cout, std::cerr))
+        return *status;
     const std::string program_directory = running_program_directory();
     NcursesTerminal terminal;
     SystemClock clock;

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "common/display/title_block.h"
 #include "edit/edit_keyboard.h"
 #include "edit/function_keys.h"
 #include "edit/leaving.h"
-#include "edit/title_block.h"
 
 namespace tw {
 

@@ -119,6 +119,27 @@ void Console::show_input_cursor() {
 }
 
 void Console::line_input() {
+    const int requested_length = max_length;
+    for (;;) {
+        if (!read_answer()) return;  // the query took over
+        if (!answer_hook || !answer_hook()) break;
+        // The hook answered the input itself: it starts again from "? ".
+        max_length = requested_length;
+    }
+    if (!answer_hook && !only_function_keys && answer == "~") {
+        service.clear_window(0, 1, 1, 9);
+        locate(2, 1);
+        print_line(credit_line);
+        tab(35);
+        print("VERSION " + version_text);
+        answer.clear();
+    }
+    max_length = 0;
+    if (no_newline_mode != 99 || only_function_keys) new_line();
+    screen.set_cursor_shape(CursorShape::Hidden);
+}
+
+bool Console::read_answer() {
     print("? ");
     answer.clear();
     if (max_length == 0 || auto_end_setting == 1) max_length = kNoLimit;
@@ -184,11 +205,11 @@ void Console::line_input() {
             }
         }
         if (c == '"') c = '\'';
-        if (query_mode && (c == kEscape || c == '\\')) {
+        if (query_mode && !only_function_keys && (c == kEscape || c == '\\')) {
             // The query takes over at once: the cursor stays as it is, no
             // line end, and the maximum length is left to the caller.
             query_result = c == kEscape ? 2 : 1;
-            return;
+            return false;
         }
         if (c <= 31) {
             show_cursor = false;
@@ -199,19 +220,7 @@ void Console::line_input() {
         answer += ch;
         if (static_cast<int>(answer.size()) >= max_length) done = true;
     }
-    if (answer_hook) {
-        answer_hook();
-    } else if (answer == "~") {
-        service.clear_window(0, 1, 1, 9);
-        locate(2, 1);
-        print_line(credit_line);
-        tab(35);
-        print("VERSION " + version_text);
-        answer.clear();
-    }
-    max_length = 0;
-    if (no_newline_mode != 99) new_line();
-    screen.set_cursor_shape(CursorShape::Hidden);
+    return true;
 }
 
 void Console::integer_input() {

@@ -62,11 +62,14 @@ class Console {
 
     // --- the companions' keyboard (TLY_EDIT, TLY_INIT) ---
     // Extended keys other than the function keys are ignored (no Alt-U, no
-    // list-window paging).
+    // list-window paging), neither the query mode nor the "~" answer
+    // applies, and every input ends with a line end.
     bool only_function_keys = false;
     // In place of the "~" answer: called when an answer has ended, before
-    // the line end (it may show a text and change the answer).
-    std::function<void()> answer_hook;
+    // the line end (it may show a text and change the answer). True: the
+    // hook has answered the input itself, which starts again from its "? "
+    // with the same length limit.
+    std::function<bool()> answer_hook;
     // Turns a typed character into the text echoed and appended (the
     // printer-code input); nothing: the character is handled as usual.
     std::function<std::optional<std::string>(std::uint8_t)> key_translation;
@@ -154,6 +157,9 @@ class Console {
     void closing_screen_tail();
 
   private:
+    // Steps of the line input up to the key that ends the answer; false
+    // when the query mode took over.
+    bool read_answer();
     int effective_max_ = 0;  // the limit in force during an input
 };
 

@@ -15,8 +15,8 @@ class Clock {
     virtual CalendarDate today() = 0;
     // Seconds since midnight (the blinking indicator and pauses poll this).
     virtual double seconds_since_midnight() = 0;
-    // Lets a little time pass while the program waits for the clock to move
-    // (the indicator's minimum showing time polls the clock this way).
+    // Called by a loop that polls the clock, between two readings: the
+    // system clock lets a moment pass without keeping the processor busy.
     virtual void idle() {}
 };
 
@@ -37,11 +37,18 @@ class FixedClock : public Clock {
     void set_date(CalendarDate d) { date_ = d; }
     void advance(double seconds) { seconds_ += seconds; }
     void set_seconds(double seconds) { seconds_ = seconds; }
-    void idle() override { seconds_ += 86400.0 / 1573040.0; }
+    // A polling loop moves the time on by this step (one tick) at each idle.
+    void idle() override {
+        seconds_ += idle_step;
+        ++idles_;
+    }
+    double idle_step = 86400.0 / 1573040.0;
+    int idles() const { return idles_; }
 
   private:
     CalendarDate date_;
     double seconds_ = 36000;
+    int idles_ = 0;
 };
 
 }  // namespace tw

@@ -26,6 +26,13 @@ class FileSystem {
     // The whole file, or nothing when it does not exist.
     virtual std::optional<std::string> read(const std::string& name) = 0;
     virtual bool exists(const std::string& name) = 0;
+    // True when the directory named (a data-directory prefix such as "",
+    // "B:" or "C:\ACCT\") is there; "" and a bare drive are the current
+    // directory. A file system that cannot tell takes it as there.
+    virtual bool directory_exists(const std::string& dir) {
+        (void)dir;
+        return true;
+    }
     // Replace the file with the bytes, atomically: the bytes go to a
     // temporary file in the same directory, which is flushed and renamed
     // over the old file. On failure the old file is left as it was.

@@ -21,6 +21,22 @@ bool MemoryFileSystem::exists(const std::string& name) {
     return files_.count(key(name)) != 0;
 }
 
+bool MemoryFileSystem::directory_exists(const std::string& dir) {
+    std::string k = key(dir);
+    while (!k.empty() && k.back() == '/') k.pop_back();
+    if (k.empty() || k == key(cwd_)) return true;
+    for (const std::string& d : directories) {
+        std::string known = key(d);
+        while (!known.empty() && known.back() == '/') known.pop_back();
+        if (known == k) return true;
+    }
+    const std::string prefix = k + "/";
+    for (const auto& [name, bytes] : files_) {
+        if (name.compare(0, prefix.size(), prefix) == 0) return true;
+    }
+    return false;
+}
+
 void MemoryFileSystem::check_writable(std::string_view bytes, Where where,
                                       const std::string& name) {
     if (read_only)

@@ -14,6 +14,9 @@ class MemoryFileSystem : public FileSystem {
   public:
     std::optional<std::string> read(const std::string& name) override;
     bool exists(const std::string& name) override;
+    // The current directory, a directory in `directories`, or one that
+    // holds a file.
+    bool directory_exists(const std::string& dir) override;
     void write(const std::string& name, std::string_view bytes, Where where) override;
     void append(const std::string& name, std::string_view bytes, Where where) override;
     bool remove(const std::string& name, Where where) override;

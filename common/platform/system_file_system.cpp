@@ -158,6 +158,12 @@ bool SystemFileSystem::exists(const std::string& name) {
     return ::stat(host_path(name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool SystemFileSystem::directory_exists(const std::string& dir) {
+    if (dos_to_host_path(dir).empty()) return true;  // the current directory
+    struct stat st;
+    return ::stat(host_path(dir).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 void SystemFileSystem::write(const std::string& name, std::string_view bytes, Where where) {
     std::string target = host_path(name);
     // Writing through a symbolic link replaces the file it points to and

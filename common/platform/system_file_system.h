@@ -15,6 +15,7 @@ class SystemFileSystem : public FileSystem {
   public:
     std::optional<std::string> read(const std::string& name) override;
     bool exists(const std::string& name) override;
+    bool directory_exists(const std::string& dir) override;
     void write(const std::string& name, std::string_view bytes, Where where) override;
     void append(const std::string& name, std::string_view bytes, Where where) override;
     bool remove(const std::string& name, Where where) override;

@@ -20,6 +20,8 @@
 #include "tally/screen/status_line.h"
 #include "tally/tally.h"
 #include "tally/entry/transaction_entry.h"
+#include "tally/entry/transaction_edit.h"
+#include "tally/entry/transaction_delete.h"
 
 namespace tw {
 
@@ -57,8 +59,8 @@ CommandTable accounting_commands() {
     slot('A') = display_accounts;             // DISPLAY ACCOUNTS (account commands)
     slot('B') = enter_standard_transactions;  // BUDGET (transaction entry)
     slot('C') = change_date;                  // CHANGE DATE (account commands)
-    slot('D') = nullptr;                      // DELETE A TRANSACTION (edit and delete)
-    slot('E') = nullptr;                      // EDIT A TRANSACTION (edit and delete)
+    slot('D') = [](Tally& t) { delete_transaction(t); };  // DELETE A TRANSACTION
+    slot('E') = [](Tally& t) { edit_transaction(t); };  // EDIT A TRANSACTION
     slot('F') = find_account_transactions;    // FIND ALL TRANSACTIONS FOR AN ACT (displays)
     slot('G') = get_amount_transactions;      // GET ALL TRANSACTIONS FOR AN AMOUNT (displays)
     slot('H') = accounting_help_list;         // HELP, THIS INFORMATION (help lists)

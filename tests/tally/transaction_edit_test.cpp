@@ -1,0 +1,169 @@
+// The edit command E on the September 1988 fixture month.
+#include "tally/entry/transaction_edit.h"
+
+#include <gtest/gtest.h>
+
+#include "common/checks/picture_format.h"
+#include "common/files/account.h"
+#include "common/files/transaction.h"
+#include "support/accounting_rig.h"
+
+namespace tw {
+namespace {
+
+using test::AccountingRig;
+
+// The fixture month with more transactions after its five.
+std::string month_with(std::vector<Transaction> extra) {
+    auto table = read_transactions(test::september_1988_transaction_bytes(), "T09.88", 320).table;
+    for (Transaction& r : extra) table.append(r);
+    return transaction_file_bytes(table);
+}
+
+struct EditRig : AccountingRig {
+    EditRig() { command('E') = [](Tally& s) { edit_transaction(s); }; }
+    double balance(int account) { return t.accounts.at(account).current; }
+};
+
+TEST(EditTransaction, AmountOfACheckMovesBothBalances) {
+    EditRig rig;
+    // Transaction 1 is a check of 45.50 from 61 to 12.
+    rig.run("E1<Enter>150<Enter><Enter>");
+    EXPECT_DOUBLE_EQ(rig.t.transactions.at(1).amount, 50);
+    EXPECT_DOUBLE_EQ(rig.balance(61), 3185.53);
+    EXPECT_DOUBLE_EQ(rig.balance(12), 350);
+    EXPECT_TRUE(rig.t.changed);
+}
+
+TEST(EditTransaction, FirstAccountMovesTheAmountToTheNewAccount) {
+    EditRig rig;
+    const double difference_before = [] {
+        AccountTable a = read_accounts(test::september_1988_account_bytes(), "A09.88");
+        return a.at(76).current - a.at(77).current;
+    }();
+    rig.run("E1<Enter>262<Enter><Enter>");
+    EXPECT_EQ(rig.t.transactions.at(1).first_account, 62);
+    EXPECT_DOUBLE_EQ(rig.balance(61), 3235.53);  // the check taken back
+    EXPECT_DOUBLE_EQ(rig.balance(62), -170.9);   // and drawn on 62
+    EXPECT_DOUBLE_EQ(rig.balance(12), 354.5);    // the second account as it was
+    EXPECT_NEAR(rig.balance(76) - rig.balance(77), difference_before, 1e-9);
+}
+
+TEST(EditTransaction, TheFormShowsTheFieldsAtTheirColumns) {
+    EditRig rig;
+    rig.run("E2<Enter>");
+    const auto& s = rig.terminal;
+    EXPECT_EQ(s.text_at(2, 10, 10), "1 - AMOUNT");
+    EXPECT_EQ(s.text_at(2, 36, 8), "1,200.00");  // the first digit in column 36
+    EXPECT_EQ(s.text_at(2, 35, 1), " ");
+    EXPECT_EQ(s.text_at(3, 10, 18), "2 - ENTER INTO    ");
+    EXPECT_EQ(s.text_at(3, 30, 3), " 2 ");
+    EXPECT_EQ(s.text_at(3, 36, 7), "SAVINGS");
+    EXPECT_EQ(s.text_at(4, 10, 18), "3 - ENTER INTO    ");  // a bank account gains
+    EXPECT_EQ(s.text_at(4, 36, 8), "CHECKING");
+    EXPECT_EQ(s.text_at(5, 35, 8), " 9/ 5/88");
+    EXPECT_EQ(s.text_at(6, 36, 8), "PAYCHECK");
+    EXPECT_EQ(s.text_at(7, 10, 16), "6 - CHECK NUMBER");
+    EXPECT_EQ(s.text_at(8, 35, 5), " 1   ");
+    EXPECT_EQ(s.text_at(9, 10, 23), "8 - TRANSACTION CLEARED");
+    EXPECT_EQ(s.text_at(9, 36, 1), "x");
+    EXPECT_EQ(s.text_at(9, 40, 19), "CHANGE WHICH [QUIT]");
+}
+
+TEST(EditTransaction, AmountColumnPutsTheFirstDigitInColumn36) {
+    for (double amount : {0.5, 5.0, 45.5, 999.99, 1234.5, 98765.43, 999999.99}) {
+        const std::string text = FormatPicture("#######,.##", amount);
+        const auto first_digit = text.find_first_of("0123456789");
+        const int column = edit_form_amount_column(amount) + static_cast<int>(first_digit);
+        if (amount >= 1) {
+            EXPECT_EQ(column, 36) << amount;
+        }
+    }
+}
+
+TEST(EditTransaction, ClearedFlagOnlyWithABankAccount) {
+    EditRig rig;
+    rig.files.put("T09.88", month_with({{10, 1, 2, 4270, "MOVE", 0, 0, ' '}}));
+    // Field 8 is not offered between two asset accounts: 8 asks again.
+    rig.run("E6<Enter>8");
+    EXPECT_EQ(rig.terminal.text_at(9, 10, 23), std::string(23, ' '));
+    EXPECT_EQ(rig.terminal.text_at(9, 40, 19), "CHANGE WHICH [QUIT]");
+    EXPECT_EQ(rig.terminal.text_at(11, 10, 30), std::string(30, ' '));
+}
+
+TEST(EditTransaction, ClearedFlagBetweenTwoBankAccounts) {
+    const std::pair<const char*, char> choices[] = {{"1", 'x'}, {"2", ' '}, {"3", 'i'}, {"4", 'o'}};
+    for (const auto& [key, flag] : choices) {
+        EditRig rig;
+        rig.files.put("T09.88", month_with({{10, 61, 62, 4270, "TRANSFER", 0, 0, 'o'}}));
+        rig.run(std::string("E6<Enter>8") + key + "<Enter>");
+        EXPECT_EQ(rig.t.transactions.at(6).cleared, flag) << key;
+    }
+    EditRig rig;
+    rig.files.put("T09.88", month_with({{10, 61, 62, 4270, "TRANSFER", 0, 0, ' '}}));
+    rig.run("E6<Enter>85");
+    // Another answer shows the choice again.
+    const std::string screen = rig.terminal.dump();
+    EXPECT_EQ(std::count(screen.begin(), screen.end(), 'S') > 0, true);
+    int shown = 0;
+    for (std::size_t at = 0; (at = screen.find("1 - BOTH CLEARED,          2 - NEITHER CLEARED", at)) !=
+                             std::string::npos;
+         ++at)
+        ++shown;
+    EXPECT_EQ(shown, 2);
+    EXPECT_NE(screen.find("3 - FIRST ACCOUNT CLEARED, 4 - SECOUND ACCOUNT CLEARED"),
+              std::string::npos);
+}
+
+TEST(EditTransaction, ClearedFlagWithOneBankAccount) {
+    const std::pair<const char*, char> answers[] = {{"<Enter>", 'x'}, {"y", 'x'}, {"N", ' '},
+                                                    {"qn", ' '}};
+    for (const auto& [keys, flag] : answers) {
+        EditRig rig;
+        rig.run(std::string("E3<Enter>8") + keys + "<Enter>");  // transaction 3 is cleared "x"
+        EXPECT_EQ(rig.t.transactions.at(3).cleared, flag) << keys;
+    }
+}
+
+TEST(EditTransaction, ClosedMonthTakesOnlyFieldsFiveToEight) {
+    EditRig rig;
+    std::string accounts = test::september_1988_account_bytes();
+    accounts.replace(accounts.rfind("0\r\n"), 3, "1\r\n");  // the closed flag
+    rig.files.put("A09.88", accounts);
+    rig.run("E 1<Enter>2");  // a key for the closed-period banner's pause
+    EXPECT_EQ(rig.terminal.text_at(11, 10, 39), "ONLY EDIT FIELDS 5,6,7,8 MAY BE CHANGED");
+    EXPECT_EQ(rig.t.transactions.at(1).first_account, 61);
+
+    EditRig quit;
+    quit.files.put("A09.88", accounts);
+    const std::string before = quit.files.get("A09.88");
+    quit.run("E 1<Enter>5NEW COMMENT<Enter><Enter>Q");
+    EXPECT_EQ(quit.t.transactions.at(1).comment, "NEW COMMENT");
+    EXPECT_EQ(quit.files.get("A09.88"), before);  // a closed month's balances stay
+    EXPECT_NE(quit.files.get("T09.88").find("\"NEW COMMENT\""), std::string::npos);
+}
+
+TEST(EditTransaction, OutOfRangeNumberEndsAndANumberAfterTheLetterIsTaken) {
+    EditRig rig;
+    rig.run("E9<Enter>");
+    EXPECT_NE(rig.terminal.row(12).find("ENTER COMMAND"), std::string::npos);
+
+    auto p = test::default_parameters();
+    p.slot(23) = 1;  // Enter ends every answer, so "E4" can be typed
+    EditRig typed{};
+    typed.install_control(p);
+    typed.run("E4<Enter>5<Enter>CASH FOR LUNCH<Enter><Enter>", " 1<Enter><Enter>");
+    EXPECT_EQ(typed.t.transactions.at(4).comment, "CASH FOR LUNCH");
+}
+
+TEST(EditTransaction, DateDefaultsToTodayAsTakenAtStartUp) {
+    EditRig rig;
+    rig.run("E1<Enter>4<Enter><Enter>");
+    EXPECT_EQ(rig.t.transactions.at(1).date, rig.t.today);
+    EditRig typed;
+    typed.run("E1<Enter>49/20/88<Enter><Enter>");
+    EXPECT_EQ(typed.t.transactions.at(1).date, 4281);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,151 @@
+// Runs the real tly_init binary in tmux at 80 x 25, and TALLY and TLY_INIT
+// starting each other.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/files/program_parameters.h"
+#include "support/headless_machine.h"
+#include "support/init_files.h"
+#include "support/month_fixture.h"
+#include "support/tmux_session.h"
+
+namespace tw {
+namespace {
+
+struct TempDir {
+    std::string path;
+    TempDir() {
+        char tmpl[] = "/tmp/tallywise-tmux-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(path + "/" + name, std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(path + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        if (DIR* d = opendir(path.c_str())) {
+            while (dirent* e = readdir(d)) {
+                std::string n = e->d_name;
+                if (n != "." && n != "..") out.push_back(n);
+            }
+            closedir(d);
+        }
+        return out;
+    }
+};
+
+const std::string kInit = std::string(TALLYWISE_BIN_DIR) + "/tly_init";
+const std::string kTally = std::string(TALLYWISE_BIN_DIR) + "/tally";
+
+TEST(InitInTmux, FirstRunFromAnEmptyDirectoryWithEveryDefaultThenF5IntoTally) {
+    ASSERT_TRUE(test::tmux_available());
+    TempDir dir;
+    test::TmuxSession s(kInit, dir.path);
+    ASSERT_TRUE(s.wait_for("FEATURE EDIT PROGRAM")) << s.capture();
+    EXPECT_NE(s.capture().find("Version 2.20"), std::string::npos);
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("Are you using a Hercules monitor board  [N]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ARE YOU USING A COLOR MONITOR  [Y]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("This program will create eight files")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("pressing function keys 1 or 2.")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("ENTER THE START MONTH NUMBER  [")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER THE START YEAR  [")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER THE NEW PATH (0 = NO PATH)  [NO PATH]?")) << s.capture();
+    s.send_keys("Enter");
+    // The pause of about three seconds comes before the monthly pair.
+    ASSERT_TRUE(s.wait_for("CREATING THE FILE              'SRHCODES'", 20000)) << s.capture();
+    ASSERT_TRUE(s.wait_for("PRESS ANY KEY TO CONTINUE")) << s.capture();
+    s.send_keys("F5");
+    ASSERT_TRUE(s.wait_for("RUN TALLYWISE  [Y]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    EXPECT_NE(s.capture().find("I - INITIALIZATION PARAMETERS"), std::string::npos);
+
+    // The month of the start is the month of the system date: find its
+    // account file and check every file byte for byte.
+    std::string account;
+    for (const std::string& n : dir.names()) {
+        if (n.size() == 6 && n[0] == 'A' && n[3] == '.') account = n;
+    }
+    ASSERT_FALSE(account.empty());
+    const std::string transactions = "T" + account.substr(1);
+    EXPECT_EQ(dir.read("CONTROL"), test::first_run_control(account, transactions));
+    EXPECT_EQ(dir.read(account), test::new_account_file());
+    EXPECT_EQ(dir.read(transactions), "0\r\n");
+    for (std::string_view list : test::kListNames) EXPECT_EQ(dir.read(std::string(list)), "0\r\n");
+    EXPECT_EQ(dir.names().size(), 8u);
+
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+}
+
+TEST(InitInTmux, TallyStartsInitAndInitStartsTallyWithTheFilesShared) {
+    ASSERT_TRUE(test::tmux_available());
+    TempDir dir;
+    dir.write("CONTROL", control_bytes(test::default_parameters()));
+    dir.write("PAYEES", "0\r\n");
+    dir.write("SRHCODES", "0\r\n");
+    dir.write("A09.88", test::september_1988_account_bytes());
+    dir.write("T09.88", test::september_1988_transaction_bytes());
+    test::TmuxSession s(kTally, dir.path);
+    ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    s.send_text("I");
+    // TLY_INIT in TALLY's place: a later run, so no questions.
+    ASSERT_TRUE(s.wait_for("FEATURE EDIT PROGRAM")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("This program will create eight files")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("pressing function keys 1 or 2.")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("SELECT  [2]?")) << s.capture();
+    s.send_text("2");
+    ASSERT_TRUE(s.wait_for("SELECT FEATURE TO CHANGE OR TOGGLE [QUIT]?")) << s.capture();
+    // Item 2: the good-day message off.
+    s.send_text("2");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ON/OFF                  OFF")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ADDITIONAL PERSONAL PREFERENCE CONFIGURATION PARAMETERS"))
+        << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("SELECT  [3]?")) << s.capture();
+    ProgramParameters p = parse_control(dir.read("CONTROL"));
+    EXPECT_EQ(p.slot(16), 1);
+    EXPECT_EQ(p.account_file, "A09.88");
+    s.send_keys("Enter");
+    // TALLY again, reading the CONTROL that TLY_INIT wrote: it ends
+    // without the good-day message.
+    ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+    EXPECT_EQ(s.capture().find("M A K E   I T"), std::string::npos) << s.capture();
+    // The month TALLY works on is still there, untouched.
+    EXPECT_EQ(dir.read("A09.88"), test::september_1988_account_bytes());
+}
+
+}  // namespace
+}  // namespace tw
