@@ -14,12 +14,16 @@
 namespace tw::test {
 
 // The in-memory files with a record of the order in which files were
-// written (successful writes, appends and renames, by the name given).
+// written (successful writes, appends and renames, by the name given) and
+// of the files read.
 class LoggedFiles : public FileSystem {
   public:
     explicit LoggedFiles(MemoryFileSystem& files) : files_(files) {}
 
-    std::optional<std::string> read(const std::string& name) override { return files_.read(name); }
+    std::optional<std::string> read(const std::string& name) override {
+        read_log.push_back(name);
+        return files_.read(name);
+    }
     bool exists(const std::string& name) override { return files_.exists(name); }
     void write(const std::string& name, std::string_view bytes, Where where) override {
         files_.write(name, bytes, where);
@@ -40,6 +44,8 @@ class LoggedFiles : public FileSystem {
     bool change_directory(const std::string& dir) override { return files_.change_directory(dir); }
 
     std::vector<std::string> written;
+    // Every file read, in order, by the name given.
+    std::vector<std::string> read_log;
 
   private:
     MemoryFileSystem& files_;
