@@ -10,8 +10,9 @@ namespace {
 
 constexpr const char* kBalancePicture = "$$#######,.##";
 // The adjustment and the balance after it, 16 positions each.
-constexpr const char* kAdjustmentPicture = "#####"
-                                           "#######,.##";
+constexpr const char* kAdjustmentPicture =
+    "#####"
+    "#######,.##";
 constexpr int kHeadingRow = 7;
 constexpr int kLastRow = 24;
 constexpr int kInputRow = 25;

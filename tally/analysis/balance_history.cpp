@@ -95,7 +95,7 @@ bool list_balance_history(Tally& t, const MonthRange& range, const std::vector<i
     if (output_destination(t) == OutputDestination::Screen) c.clear();
     const int highest = *std::max_element(accounts.begin(), accounts.end());
     bool going_on = true;
-    for (MonthYear m = range.start; going_on; m = next_month(m)) {
+    for (MonthYear m = range.start; going_on && !month_before(range.final, m); m = next_month(m)) {
         if (!read_scan_account_lines(t, m, highest)) {
             c.locate(20, 15);
             c.print("FILE '" + scan_file_names(t, m).account + "' IS MISSING");
@@ -107,7 +107,6 @@ bool list_balance_history(Tally& t, const MonthRange& range, const std::vector<i
             going_on = history_entry(t, n, m);
             if (!going_on) break;
         }
-        if (m == range.final) break;
     }
     close_output(t);
     return going_on;

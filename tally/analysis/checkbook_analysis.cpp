@@ -119,7 +119,7 @@ void run_analysis(Tally& t, Analysis analysis, int account, const MonthRange& ra
         const bool going_on = analysis == Analysis::Reconcile
                                   ? reconcile_month(t, account, m, cut, balance)
                                   : verify_month(t, account, balance);
-        if (!going_on || m == range.final) break;
+        if (!going_on || !month_before(m, range.final)) break;
         m = next_month(m);
         if (!read_scan_transactions(t, m, &cut)) break;
     }

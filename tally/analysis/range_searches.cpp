@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "tally/analysis/month_scan.h"
-#include "tally/listings/listing_commands.h"
 #include "tally/listings/list_transaction.h"
+#include "tally/listings/listing_commands.h"
 #include "tally/tally.h"
 
 namespace tw {
@@ -19,10 +19,9 @@ constexpr int kWholeScreen = 25;
 bool list_over_range(Tally& t, const MonthRange& range, const MonthPart& month_part) {
     open_transaction_listing(t);
     bool going_on = true;
-    for (MonthYear m = range.start; going_on; m = next_month(m)) {
+    for (MonthYear m = range.start; going_on && !month_before(range.final, m); m = next_month(m)) {
         read_scan_transactions(t, m);
         going_on = month_part(t) && !abandon_signal_left(t);
-        if (m == range.final) break;
     }
     close_transaction_listing(t);
     return going_on;

@@ -228,8 +228,12 @@ TEST(Reconcile, AFailedSaveLeavesTheMonthAsItWas) {
     m.put_transactions(1, 1988, kJanuary);
     const std::string before = m.files.get("T01.88");
     m.files.read_only = true;
-    m.analyse(std::string(kReconcile61) + "Y");
+    // The deposit answered, then a key for each of the error trap's pauses.
+    m.analyse(std::string(kReconcile61) + "Y  ");
+    EXPECT_TRUE(m.shown("HAS THIS DEPOSIT CLEARED"));
     EXPECT_TRUE(m.shown("DISK WRITE PROTECTED!    UNPROTECT AND PRESS ANY KEY TO CONTINUE"));
+    EXPECT_TRUE(m.shown("PROGRAM TERMINATING"));
+    EXPECT_EQ(m.result.end, test::RunResult::End::Exited);
     EXPECT_EQ(m.files.get("T01.88"), before);
     EXPECT_TRUE(m.logged.written.empty());
 }
