@@ -223,6 +223,23 @@ TEST(Reconcile, NoLeavesItUnclearedAndQuitStillSavesTheMonth) {
     EXPECT_EQ(std::count(q.logged.read_log.begin(), q.logged.read_log.end(), "T02.88"), 0);
 }
 
+TEST(Reconcile, ALongMonthScrollsOnToItsEnd) {
+    std::vector<Transaction> month;
+    for (int i = 1; i <= 30; ++i)
+        month.push_back(txn(i, 61, 12, "CHECK " + std::to_string(i), 0, i, 4018));
+    AnalysisRig m;
+    m.put_transactions(1, 1988, month);
+    m.analyse(std::string(kReconcile61) + std::string(29, 'n') + "y");
+    const int last = m.first_wait_showing("CHECK 30");
+    ASSERT_GE(last, 0);
+    const std::string& s = m.screens[static_cast<std::size_t>(last)];
+    EXPECT_EQ(dump_row(s, 25), row_of({{37, "HAS THIS CHECK CLEARED (Q=QUIT)  [Y]? "}}));
+    EXPECT_NE(dump_row(s, 23).find("CHECK 30"), std::string::npos);
+    EXPECT_EQ(m.row(5), final_balance_row("$470.00"));
+    EXPECT_EQ(m.transactions_of(1, 1988).back().cleared, 'x');
+    EXPECT_EQ(m.transactions_of(1, 1988)[0].cleared, ' ');
+}
+
 TEST(Reconcile, AFailedSaveLeavesTheMonthAsItWas) {
     AnalysisRig m;
     m.put_transactions(1, 1988, kJanuary);

@@ -224,6 +224,21 @@ TEST(ManyMonthsSearch, ListsTheMatchesOfEveryMonthWithOneTotal) {
     }
 }
 
+TEST(ManyMonthsSearch, TheQueryOverTheRange) {
+    MonthsRig m;
+    put_three_rents(m);
+    // The amount 12*, then "\\" runs the query; its listing covers the whole
+    // screen, so the pause comes before the frame.
+    m.search(kWinter, "O12*<Enter>\\");
+    EXPECT_EQ(listed_comments(m),
+              (std::vector<std::string>{"RENT NOV", "RENT DEC", "RENT JAN", "PARKING RENT"}));
+    EXPECT_NE(m.row(25).find("PRESS ANY KEY TO CONTINUE"), std::string::npos);
+    EXPECT_FALSE(m.t.console.query_mode);
+    // The month names CONTROL keeps are those of the working month still.
+    EXPECT_EQ(m.t.params.account_file, "A09.88");
+    EXPECT_EQ(m.t.params.transaction_file, "T09.88");
+}
+
 TEST(ManyMonthsSearch, AMissingMonthIsShownAndCountsAsEmpty) {
     MonthsRig m;
     put_three_rents(m, false);
