@@ -367,6 +367,33 @@ TEST(BalanceHistory, EachMonthInOrderWithTheChosenAccountsInTheOrderGiven) {
     EXPECT_TRUE(m.logged.written.empty());
 }
 
+TEST(BalanceHistory, ReadsTheAccountFileUpToTheHighestAccountChosen) {
+    MonthsRig m;
+    put_first_quarter_1987(m, 1);
+    // A damaged line past account 61 is never read.
+    std::string bytes = m.files.get("A01.87");
+    std::size_t line_70 = 0;
+    for (int n = 1; n < 70; ++n) line_70 = bytes.find("\r\n", line_70) + 2;
+    bytes.replace(line_70, bytes.find("\r\n", line_70) - line_70, "\"DAMAGED\",X,Y");
+    m.files.put("A01.87", bytes);
+    m.search(
+        "1<Enter>1987"
+        "1<Enter>1987",
+        "A615<Enter><Enter>");
+    EXPECT_NE(m.row(1).find("CHECKING"), std::string::npos);
+    EXPECT_NE(m.row(2).find("INSURANCE"), std::string::npos);
+    // Account 70 is read, and the damage ends the program through the
+    // error trap.
+    MonthsRig d;
+    put_first_quarter_1987(d, 1);
+    d.files.put("A01.87", bytes);
+    d.search(
+        "1<Enter>1987"
+        "1<Enter>1987",
+        "A70<Enter>");
+    EXPECT_TRUE(d.ever_shown("PROGRAM TERMINATING"));
+}
+
 TEST(BalanceHistory, SpreadsheetRecordsCarryTheMonthsDate) {
     MonthsRig m;
     put_first_quarter_1987(m);
