@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/files/commit_set.h"
 #include "common/files/number_text.h"
 #include "edit/edit_keyboard.h"
 #include "edit/layout_editor.h"
@@ -16,6 +17,22 @@ void announce(CheckEditor& e, const std::string& file_name, int text_column) {
     c.tab(text_column);
     c.print("WRITING FILE '" + file_name + "'");
     c.show();
+}
+
+// CONTROL joins the files being saved, after its line.
+void add_control(CheckEditor& e, CommitSet& set, int text_column) {
+    announce(e, kControlFile, text_column);
+    const std::string version = e.params.old_layout ? kEditVersion : e.params.version;
+    set.add(kControlFile, control_bytes(e.params, version), Where::WriteControl);
+}
+
+// The files go out together, F5 held off meanwhile.
+void commit_files(CheckEditor& e, CommitSet& set) {
+    FunctionKeys& keys = e.console.fkeys;
+    const bool quit_live = keys.enabled(5);
+    keys.disable(5);
+    set.commit();
+    keys.enable(5, quit_live);
 }
 
 }  // namespace
@@ -33,17 +50,16 @@ void show_crowded_line(CheckEditor& e, int line) {
 
 void write_control_if_changed(CheckEditor& e, int text_column) {
     if (!e.control_changed) return;
-    FunctionKeys& keys = e.console.fkeys;
-    const bool quit_live = keys.enabled(5);
-    keys.disable(5);
-    announce(e, kControlFile, text_column);
-    const std::string version = e.params.old_layout ? kEditVersion : e.params.version;
-    e.machine.files.write(kControlFile, control_bytes(e.params, version), Where::WriteControl);
+    CommitSet set(e.machine.files);
+    add_control(e, set, text_column);
+    commit_files(e, set);
     e.control_changed = false;
-    keys.enable(5, quit_live);
 }
 
 bool save_and_leave(CheckEditor& e, int text_column) {
+    // The layout and the mark that makes its account a checking account
+    // are one save: on disk both are new or both old.
+    CommitSet set(e.machine.files);
     if (e.layout_changed) {
         e.layout.account = static_cast<std::int16_t>(e.account);
         if (std::optional<int> crowded = rebuild_line_table(e.layout)) {
@@ -54,15 +70,17 @@ bool save_and_leave(CheckEditor& e, int text_column) {
             return false;
         }
         announce(e, check_layout_file_name(e.account), text_column);
-        e.machine.files.write(check_layout_file_name(e.account), check_layout_bytes(e.layout),
-                              Where::WriteCheckLayout);
-        e.layout_changed = false;
+        set.add(check_layout_file_name(e.account), check_layout_bytes(e.layout),
+                Where::WriteCheckLayout);
         if (e.mark(e.account) < 1) {
             e.mark(e.account) = 1;
             e.control_changed = true;
         }
     }
-    write_control_if_changed(e, text_column);
+    if (e.control_changed) add_control(e, set, text_column);
+    commit_files(e, set);
+    e.layout_changed = false;
+    e.control_changed = false;
     if (e.another_check) throw RestartEditor{};
     exit_menu(e);
 }

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "common/display/title_block.h"
+#include "common/errors/explanation.h"
+#include "common/errors/failure.h"
+#include "common/files/commit_set.h"
+#include "common/files/file_size_limit.h"
 #include "edit/edit_keyboard.h"
 #include "edit/function_keys.h"
 #include "edit/leaving.h"
@@ -13,12 +17,24 @@ namespace {
 
 void read_payee_list(CheckEditor& e) {
     Console& c = e.console;
-    std::optional<std::string> bytes = e.machine.files.read(kPayeesFile);
+    std::optional<std::string> bytes =
+        read_data_file(e.machine.files, kPayeesFile, kLargestListFile, Where::ReadPayees);
     if (!bytes) {
         c.print_line("FILE 'PAYEES' IS MISSING");
         return;
     }
-    Loaded<PayeeList> loaded = read_payees(*bytes, kEditPayeeCapacity);
+    Loaded<PayeeList> loaded{PayeeList(0)};
+    try {
+        loaded = read_payees(*bytes, kEditPayeeCapacity);
+    } catch (const ProgramFailure& damaged) {
+        // The list only serves the test check's window: the program goes on
+        // without it, and never writes the file.
+        for (const std::string& row : explanation_rows(damaged.what(), kCols - 1))
+            c.print_line(row);
+        c.print("PRESS ANY KEY TO CONTINUE");
+        one_key(e);
+        return;
+    }
     e.payees = std::move(loaded.table);
     if (loaded.cut) {
         // The table holds 300: the user learns that the rest is not shown.
@@ -30,7 +46,8 @@ void read_payee_list(CheckEditor& e) {
 
 void read_parameters(CheckEditor& e) {
     Console& c = e.console;
-    std::optional<std::string> bytes = e.machine.files.read(kControlFile);
+    std::optional<std::string> bytes =
+        read_data_file(e.machine.files, kControlFile, kLargestControlFile, Where::ReadControl);
     if (!bytes) {
         c.print_line("FILE 'CONTROL' IS MISSING");
         fatal_end(e);
@@ -53,6 +70,10 @@ void start_up(CheckEditor& e) {
     e.layout = new_check_layout(kFirstCheckingAccount);
     c.color(7, 0);
     c.clear();
+    // A save cut short is finished (or its temporary files removed) before
+    // anything is read, so that the files read are one whole save.
+    finish_interrupted_save(e.machine.files);
+    remove_stray_work_files(e.machine.files, "");
     read_payee_list(e);
     read_parameters(e);
     c.color(e.foreground, e.background);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/checks/check_print.h"
+#include "common/files/amount_limit.h"
 #include "common/files/number_text.h"
 #include "edit/edit_keyboard.h"
 #include "edit/payee_window.h"
@@ -103,11 +104,22 @@ void test_check(CheckEditor& e) {
     Console& c = e.console;
     c.clear();
     if (refuse_missing_picture(e)) return;
-    c.locate(11, 10);
-    c.print("ENTER AMOUNT OF CHECK  [QUIT]");
-    c.double_input();
-    const double amount = c.double_value;
-    if (!(amount >= 0.009)) return;
+    double amount = 0;
+    for (;;) {
+        c.locate(11, 10);
+        c.print("ENTER AMOUNT OF CHECK  [QUIT]");
+        c.double_input();
+        amount = c.double_value;
+        if (!(amount >= 0.009)) return;
+        if (!amount_too_large(amount)) break;
+        // More than a check's figures can show: said, and asked again.
+        c.locate(13, 10);
+        c.beep();
+        c.print(kAmountTooLarge);
+        c.print("  PRESS RETURN");
+        one_key(e);
+        c.service.clear_window(e.screen_attribute(), 11, 1, 13);
+    }
 
     const CalendarDate today = e.machine.clock.today();
     const WorkingPayee payee = choose_payee(e);

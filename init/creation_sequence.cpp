@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/files/commit_set.h"
 #include "common/files/item_stream.h"
 #include "common/files/month_files.h"
 #include "common/files/number_text.h"
@@ -141,27 +142,26 @@ void create_month_pair(Initializer& in) {
     }
     if (fs.exists(account) && !delete_existing(in, account)) return;
 
+    // The pair is one commit: never an account file without its
+    // transaction file.
     F5HeldBack held(c);
+    CommitSet pair(fs);
     c.new_line();
     c.tab(20);
     c.print("CREATING THE ACCOUNT FILE ");
     c.tab(51);
     c.print_line("'" + account + "'");
-    try {
-        fs.write(account, account_file_bytes(new_account_table()), Where::WriteAccounts);
-    } catch (const ProgramFailure&) {
-        // The directory cannot take the file (no permission, full disk).
-        path_error(in);
-        return;
-    }
+    pair.add(account, account_file_bytes(new_account_table()), Where::WriteAccounts);
     c.new_line();
     c.tab(20);
     c.print("CREATING THE TRANSACTION FILE");
     c.tab(51);
     c.print_line("'" + transactions + "'");
+    pair.add(transactions, empty_list_bytes(), Where::WriteTransactions);
     try {
-        fs.write(transactions, empty_list_bytes(), Where::WriteTransactions);
+        pair.commit();
     } catch (const ProgramFailure&) {
+        // The directory cannot take the files (no permission, full disk).
         path_error(in);
     }
 }

@@ -1,6 +1,8 @@
 #include "init/start_up.h"
 
 #include "common/display/title_block.h"
+#include "common/files/commit_set.h"
+#include "common/files/file_size_limit.h"
 #include "init/help_screens.h"
 #include "init/leaving.h"
 
@@ -21,7 +23,12 @@ void set_up_keyboard(Console& c) {
 }
 
 void read_control(Initializer& in) {
-    auto bytes = in.machine.files.read(kControlFile);
+    FileSystem& fs = in.machine.files;
+    // A save cut short is finished (or its temporary files removed) before
+    // anything is read, so that the files read are one whole save.
+    finish_interrupted_save(fs);
+    remove_stray_work_files(fs, "");
+    auto bytes = read_data_file(fs, kControlFile, kLargestControlFile, Where::ReadControl);
     if (!bytes) return;  // a first run
     in.params = parse_control(*bytes, 40);
     ProgramParameters& p = in.params;

@@ -3,13 +3,9 @@
 #include <iostream>
 
 #include "common/cli/command_line.h"
-#include "common/console/ncurses_terminal.h"
-#include "common/platform/clock.h"
-#include "common/platform/memory_gauge.h"
+#include "common/console/terminal_session.h"
+#include "common/platform/real_machine.h"
 #include "common/platform/system_file_system.h"
-#include "common/platform/system_launcher.h"
-#include "common/platform/system_printer.h"
-#include "common/platform/system_shell.h"
 #include "tally/journal/journal_export.h"
 #include "tally/tally.h"
 
@@ -30,21 +26,14 @@ const tw::ProgramDescription kTally{
 int main(int argc, char** argv) {
     using namespace tw;
     const std::vector<std::string> args = program_arguments(argc, argv);
-    if (!args.empty() && args[0] == "--journal") {
-        SystemFileSystem files;
-        return run_journal_export(files, args, std::cout, std::cerr);
-    }
-    if (auto status = handle_standard_options(args, kTally, std::cout, std::cerr)) return *status;
-    const std::string program_directory = running_program_directory();
-    NcursesTerminal terminal;
-    SystemClock clock;
-    SystemFileSystem files;
-    SystemPrinter printer = SystemPrinter::from_environment();
-    SystemShell shell = SystemShell::from_environment();
-    SystemLauncher launcher(program_directory);
-    launcher.before_exec = [&] { terminal.suspend(); };
-    launcher.after_failed_exec = [&] { terminal.resume(); };
-    SystemMemoryGauge memory;
-    Machine machine{terminal, clock, files, printer, shell, launcher, memory, program_directory};
-    return run_tally(machine);
+    // The command-line options work without a terminal.
+    return run_guarded("tally", [&] {
+        if (!args.empty() && args[0] == "--journal") {
+            SystemFileSystem files;
+            return run_journal_export(files, args, std::cout, std::cerr);
+        }
+        if (auto status = handle_standard_options(args, kTally, std::cout, std::cerr))
+            return *status;
+        return run_on_real_machine("TALLY", [](Machine& m) { return run_tally(m); });
+    });
 }

@@ -6,6 +6,7 @@
 #include "tally/analysis/checkbook_analysis.h"
 #include "tally/analysis/many_months_search.h"
 #include "tally/lists/list_editor.h"
+#include "tally/lists/standard_editor.h"
 #include "tally/months/month_loader.h"
 #include "tally/output/delete_directed_files.h"
 
@@ -138,6 +139,9 @@ void run_selection(Tally& t, int selection) {
         case 2:
             payee_editor(t);
             break;
+        case 3:
+            standard_transaction_editor(t);
+            break;
         case 4:
             search_through_many_months(t);
             break;
@@ -202,6 +206,9 @@ void main_menu(Tally& t) {
             selection = c.int_value;
             if (selection != 0) break;
         }
+        // The free-space figure belongs to the menu: none of its digits may
+        // show under the pauses and messages of the selection.
+        c.screen.blank(25, 57, kCols - 57 + 1);
         run_selection(t, selection);
         t.selection = 0;
         c.fkeys.disable_all();

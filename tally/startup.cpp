@@ -6,6 +6,8 @@
 #include "common/display/show_help_text.h"
 #include "common/display/text_attribute.h"
 #include "common/errors/fatal_path.h"
+#include "common/files/commit_set.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/month_files.h"
 #include "common/files/over_limit.h"
 #include "tally/screen/calendar.h"
@@ -17,7 +19,8 @@ namespace tw {
 
 void read_control(Tally& t) {
     Console& c = t.console;
-    auto bytes = t.machine.files.read(kControlFile);
+    auto bytes = read_data_file(t.machine.files, kControlFile, kLargestControlFile,
+                                Where::ReadControl);
     if (!bytes) {
         c.print_line("FILE 'CONTROL' IS MISSING");
         fatal_path(c, {});
@@ -63,19 +66,33 @@ void size_tables(Tally& t) {
 
 void read_list_files(Tally& t) {
     FileSystem& fs = t.machine.files;
-    if (auto bytes = fs.read(kPayeesFile)) {
-        auto loaded = read_payees(*bytes, t.payees.capacity());
-        t.payees = std::move(loaded.table);
-        if (loaded.cut) over_limit_warning(t, kPayeesWord, t.payees.capacity());
-    } else {
-        missing_file_message(t, kPayeesFile);
+    // A damaged list (one that does not read, or one larger than any list
+    // can be) is reported and the run goes on as without the file, but the
+    // file is kept as it is for the user to mend.
+    try {
+        if (auto bytes = read_data_file(fs, kPayeesFile, kLargestListFile, Where::ReadPayees)) {
+            auto loaded = read_payees(*bytes, t.payees.capacity());
+            t.payees = std::move(loaded.table);
+            if (loaded.cut) over_limit_warning(t, kPayeesWord, t.payees.capacity());
+        } else {
+            missing_file_message(t, kPayeesFile);
+        }
+    } catch (const ProgramFailure& damaged) {
+        t.payees_damaged = true;
+        damaged_file_message(t, damaged);
     }
-    if (auto bytes = fs.read(kSearchCodesFile)) {
-        auto loaded = read_search_codes(*bytes, t.search_codes.capacity());
-        t.search_codes = std::move(loaded.table);
-        if (loaded.cut) over_limit_warning(t, kSearchCodesWord, t.search_codes.capacity());
-    } else {
-        missing_file_message(t, kSearchCodesFile);
+    try {
+        if (auto bytes =
+                read_data_file(fs, kSearchCodesFile, kLargestListFile, Where::ReadSearchCodes)) {
+            auto loaded = read_search_codes(*bytes, t.search_codes.capacity());
+            t.search_codes = std::move(loaded.table);
+            if (loaded.cut) over_limit_warning(t, kSearchCodesWord, t.search_codes.capacity());
+        } else {
+            missing_file_message(t, kSearchCodesFile);
+        }
+    } catch (const ProgramFailure& damaged) {
+        t.search_codes_damaged = true;
+        damaged_file_message(t, damaged);
     }
 }
 
@@ -109,8 +126,13 @@ void start_up(Tally& t) {
     c.locate(14, 1);
     c.show();
 
+    // A save cut short is finished (or its temporary files removed) before
+    // anything is read, so that the files read are one whole save.
+    finish_interrupted_save(t.machine.files);
+    remove_stray_work_files(t.machine.files, "");
     read_control(t);
     ProgramParameters& p = t.params;
+    if (!p.data_directory.empty()) remove_stray_work_files(t.machine.files, p.data_directory);
     c.auto_end_setting = p.slot(23);
     t.delimiter = static_cast<char>(p.slot(22));
     size_tables(t);

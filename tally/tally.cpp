@@ -1,12 +1,15 @@
 #include "tally/tally.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <stdexcept>
 
+#include "common/errors/explanation.h"
 #include "common/errors/fatal_path.h"
 #include "common/files/over_limit.h"
 #include "tally/main_menu.h"
+#include "tally/months/recovery.h"
 #include "tally/months/saving.h"
 #include "tally/startup.h"
 
@@ -48,6 +51,25 @@ void missing_file_message(Tally& t, const std::string& name) {
     message_pause_erase(t, "FILE '" + name + "' IS MISSING");
 }
 
+void damaged_file_message(Tally& t, const ProgramFailure& failure) {
+    Console& c = t.console;
+    const int col = c.screen.col();
+    const std::vector<std::string> rows = explanation_rows(failure.what(), kCols - col + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) {
+            c.new_line();
+            c.tab(col);
+        }
+        c.print(rows[i]);
+    }
+    const int last_row = c.screen.row();
+    pause(t);
+    const int first_row = last_row - static_cast<int>(rows.size()) + 1;
+    for (int r = std::max(first_row, 1); r <= last_row; ++r)
+        c.screen.blank(r, col, kCols - col + 1);
+    c.locate(std::max(first_row, 1), col);
+}
+
 void over_limit_warning(Tally& t, const char* word, int capacity) {
     Console& c = t.console;
     auto lines = over_limit_lines(word, capacity);
@@ -70,7 +92,8 @@ void increase_limit_pause(Tally& t) {
 void offer_save(Tally& t) {
     // A closed month's edited transactions and a changed payee list are
     // offered as well: the save writes them, and they would be lost.
-    const bool unsaved = t.changed || t.closed_period_changed || t.list_changed;
+    const bool unsaved =
+        t.changed || t.closed_period_changed || t.list_changed || t.search_codes_changed;
     if (t.selection != 1 || !unsaved) return;
     Console& c = t.console;
     // No function key while the program ends: F5 would offer to leave.
@@ -136,6 +159,11 @@ int run_tally(Tally& t) {
                 fatal_path(t.console, [&] { offer_save(t); });
             });
         }
+    } catch (const TerminationRequested& end) {
+        // The terminal hung up or TALLY was told to end: unsaved work is
+        // kept aside for the next start, never written over the month.
+        write_recovery(t);
+        return end.exit_code;
     } catch (const ProgramEnd& end) {
         return end.exit_code;
     }

@@ -10,6 +10,7 @@
 #include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
 #include "common/platform/machine.h"
+#include "tally/checks/check_state.h"
 #include "tally/screen/commands.h"
 #include "tally/screen/help_window.h"
 #include "tally/entry/list_windows.h"
@@ -50,7 +51,14 @@ struct Tally {
     TransactionTable transactions{320};
     PayeeList payees{300};
     SearchCodeList search_codes{300};
-    bool list_changed = false;  // payee list changed since written (search codes: their editor)
+    bool list_changed = false;          // payee list changed since written
+    bool search_codes_changed = false;  // search-code list changed since written
+    // The recovery file whose work was taken back; removed by the next save.
+    std::string recovery_to_forget;
+    // A list file that could not be read at start-up: the run goes on with
+    // an empty list, and the file is never written over while it runs.
+    bool payees_damaged = false;
+    bool search_codes_damaged = false;
 
     // --- flags ---
     int selection = 0;  // the main-menu selection running; 0 at the menu
@@ -59,6 +67,8 @@ struct Tally {
     bool changed = false;
     bool closed_period_changed = false;
     bool missing_file = false;
+    // The transaction file read last could not be read as it stands.
+    bool transactions_damaged = false;
     bool skip_pause = false;
     bool status_line = true;
     char output_direction = ' ';  // ' ' screen, 'P' printer, 'F' ACTLIST, 'S' 123.PRN
@@ -76,6 +86,9 @@ struct Tally {
     // --- transaction entry (I, B) and the list windows it shows ---
     EntryState entry;
     ListWindows list_windows;
+
+    // --- check printing (the check step, P) ---
+    CheckState checks;
 
     // The screen attribute of the user's colours.
     std::uint8_t screen_attribute() const {
@@ -109,6 +122,13 @@ void message_pause_erase(Tally& t, const std::string& message);
 
 // "FILE '<name>' IS MISSING" with the pause and erase.
 void missing_file_message(Tally& t, const std::string& name);
+
+// A list or month file that cannot be read as it stands: the failure's
+// explanation (file, line, item within the line, what is wrong) at the
+// cursor, wrapped onto further rows when it is longer than the row, the
+// pause, then the rows blanked and the cursor back where the message began.
+// The caller then ends its operation as for a missing file.
+void damaged_file_message(Tally& t, const ProgramFailure& failure);
 
 // The warning for a file with more records than its table holds (the
 // caller has read as many as the table holds), with its pause.

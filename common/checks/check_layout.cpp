@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/errors/failure.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/item_stream.h"
 
 namespace tw {
@@ -132,6 +133,9 @@ CheckLayout parse_check_layout(std::string_view bytes, const std::string& file_n
         }
     }
 
+    // Nothing may follow the codes but line ends and blanks.
+    in.require_end();
+
     layout.setup_codes.assign(codes.begin(), codes.begin() + setup);
     layout.reset_codes.assign(codes.begin() + setup, codes.end());
 
@@ -154,7 +158,8 @@ CheckLayout parse_check_layout(std::string_view bytes, const std::string& file_n
 
 LoadedCheckLayout load_check_layout(FileSystem& fs, int account) {
     std::string name = check_layout_file_name(account);
-    std::optional<std::string> bytes = fs.read(name);
+    std::optional<std::string> bytes =
+        read_data_file(fs, name, kLargestCheckLayoutFile, Where::ReadCheckLayout);
     if (!bytes) return {new_check_layout(account), false};
     return {parse_check_layout(*bytes, name), true};
 }

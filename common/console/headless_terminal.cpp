@@ -4,6 +4,7 @@
 
 #include "common/console/cp437.h"
 #include "common/console/key_script.h"
+#include "common/errors/failure.h"
 
 namespace tw {
 
@@ -17,6 +18,10 @@ void HeadlessTerminal::show(const Screen& screen) {
 
 Key HeadlessTerminal::read_key() {
     if (on_key_wait) on_key_wait(*this);
+    if (terminate_after_keys >= 0 && keys_read_ >= terminate_after_keys) {
+        terminate_after_keys = -1;
+        throw TerminationRequested(termination_signal);
+    }
     if (keys_.empty()) throw KeysExhausted();
     Key k = keys_.front();
     keys_.pop_front();

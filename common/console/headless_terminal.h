@@ -55,6 +55,12 @@ class HeadlessTerminal : public Terminal {
     int resumes() const { return resumes_; }
     int keys_read() const { return keys_read_; }
 
+    // The terminal hangs up (or the program is told to end) when the
+    // program waits for a key after this many keys have been read: that
+    // wait throws TerminationRequested with the signal; -1 never.
+    int terminate_after_keys = -1;
+    int termination_signal = 1;  // SIGHUP
+
     // Called with the screen as shown each time a key is about to be read
     // (for tests that look at intermediate screens).
     std::function<void(const HeadlessTerminal&)> on_key_wait;

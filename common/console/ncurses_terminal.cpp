@@ -17,6 +17,7 @@
 
 #include "common/console/cp437.h"
 #include "common/console/escape_sequences.h"
+#include "common/console/termination_signals.h"
 #include "common/errors/failure.h"
 
 // curses last, without its macros: they would turn names such as clear(),
@@ -52,7 +53,9 @@ namespace {
 // the crash handlers what was installed before them (the sanitizers put
 // their own reporters there). Process-wide by nature.
 volatile sig_atomic_t g_curses_active = 0;
-constexpr int kTerminatingSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
+// SIGHUP and SIGTERM are noted and acted on at the next wait for a key
+// (termination_signals.h); these end the program at once.
+constexpr int kTerminatingSignals[] = {SIGINT, SIGQUIT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 struct sigaction g_previous[NSIG];
 
@@ -70,7 +73,12 @@ void on_crash_signal(int sig) {
     raise(sig);
 }
 
+void restore_terminal_at_once() {
+    if (g_curses_active) endwin();
+}
+
 void install_handlers() {
+    install_termination_handlers(restore_terminal_at_once);
     struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = on_terminating_signal;
@@ -80,6 +88,7 @@ void install_handlers() {
 }
 
 void remove_handlers() {
+    remove_termination_handlers();
     for (int sig : kTerminatingSignals) sigaction(sig, &g_previous[sig], nullptr);
     for (int sig : kCrashSignals) sigaction(sig, &g_previous[sig], nullptr);
 }
@@ -164,13 +173,22 @@ NcursesTerminal::NcursesTerminal(const Options& options)
     : input_(options.input), output_(options.output) {
     choose_locale();
     const char* type = options.terminal_type.empty() ? nullptr : options.terminal_type.c_str();
+    const char* term = type ? type : std::getenv("TERM");
+    if (term == nullptr || *term == '\0')
+        throw std::runtime_error("TERM is not set, so the terminal type is not known");
     screen_ = newterm(type, output_, input_);
-    if (screen_ == nullptr) {
-        const char* term = type ? type : std::getenv("TERM");
-        throw std::runtime_error(std::string("cannot use the terminal (TERM=") +
-                                 (term ? term : "unset") + ")");
-    }
+    if (screen_ == nullptr)
+        throw std::runtime_error(std::string("the terminal type '") + term + "' is not known");
     set_term(screen_);
+    // A terminal that cannot place the cursor (such as "dumb") cannot show
+    // the screen at all.
+    const char* move = tigetstr("cup");
+    if (move == nullptr || move == reinterpret_cast<char*>(-1) || *move == '\0') {
+        endwin();
+        delscreen(screen_);
+        throw std::runtime_error(std::string("the terminal type '") + term +
+                                 "' cannot place the cursor");
+    }
     g_curses_active = 1;
     // Keys one at a time without echo. Raw mode: Ctrl-C, Ctrl-\ and Ctrl-Z
     // arrive as keys (which the programs ignore) instead of ending the
@@ -197,6 +215,7 @@ NcursesTerminal::NcursesTerminal(const Options& options)
 NcursesTerminal::~NcursesTerminal() {
     if (signal_handlers_) remove_handlers();
     curs_set(1);
+    reset_cursor_style();
     // On terminals with an alternate screen, ending curses brings the old
     // screen back and the program's last screen (the closing message, an
     // error) would vanish: write its rows out again below the old screen.
@@ -273,15 +292,61 @@ void NcursesTerminal::draw_cell(int index, const Cell& cell) {
     mvwadd_wch(stdscr, index / kCols, index % kCols, &cc);
 }
 
+namespace {
+
+// A string capability of the terminal's description (the DECSCUSR cursor
+// styles, cursor addressing, clearing), or nullptr when it has none.
+const char* string_capability(const char* name) {
+    char* cap = tigetstr(name);
+    if (cap == nullptr || cap == reinterpret_cast<char*>(-1) || *cap == '\0') return nullptr;
+    return cap;
+}
+
+}  // namespace
+
+// The cursor is made visible with the normal capability (cnorm) in every
+// case, and its shape set on its own. Going straight from hidden to the
+// very visible cursor (curs_set(2), cvvis) is not enough: tmux and screen
+// map cvvis to a sequence that changes the blinking only, so the cursor
+// stayed hidden at every one-key prompt. Where the description has
+// DECSCUSR (Ss) the shape is set with it after the frame is out;
+// elsewhere (the Linux console) cvvis after cnorm gives the block.
 void NcursesTerminal::place_cursor() {
     const int visibility = frame_shape_ == CursorShape::Hidden      ? 0
                            : frame_shape_ == CursorShape::Underline ? 1
                                                                     : 2;
     if (visibility != cursor_visibility_) {
-        curs_set(visibility);  // ERR on terminals without the capability
+        // Each call is ERR on terminals without the capability.
+        if (visibility == 0) {
+            curs_set(0);
+        } else {
+            curs_set(1);
+            if (string_capability("Ss") != nullptr) {
+                cursor_style_pending_ = true;
+            } else if (visibility == 2) {
+                curs_set(2);
+            }
+        }
         cursor_visibility_ = visibility;
     }
     wmove(stdscr, frame_row_ - 1, frame_col_ - 1);
+}
+
+void NcursesTerminal::send_cursor_style() {
+    if (!cursor_style_pending_) return;
+    cursor_style_pending_ = false;
+    const char* set_style = string_capability("Ss");
+    if (set_style == nullptr) return;
+    // DECSCUSR 1: blinking block; 3: blinking underline, as on the PC.
+    std::fputs(tiparm(set_style, cursor_visibility_ == 2 ? 1 : 3), output_);
+    std::fflush(output_);
+}
+
+void NcursesTerminal::reset_cursor_style() {
+    const char* reset_style = string_capability("Se");
+    if (reset_style == nullptr || string_capability("Ss") == nullptr) return;
+    std::fputs(reset_style, output_);
+    std::fflush(output_);
 }
 
 void NcursesTerminal::redraw_all() {
@@ -296,6 +361,7 @@ void NcursesTerminal::redraw_all() {
     // have left anything on it.
     clearok(curscr, TRUE);
     wrefresh(stdscr);
+    send_cursor_style();
 }
 
 void NcursesTerminal::show(const Screen& screen) {
@@ -321,6 +387,7 @@ void NcursesTerminal::show(const Screen& screen) {
     }
     place_cursor();
     wrefresh(stdscr);
+    send_cursor_style();
 }
 
 bool NcursesTerminal::too_small() const {
@@ -359,16 +426,22 @@ void NcursesTerminal::wait_until_large_enough() {
         curs_set(0);
         cursor_visibility_ = 0;
         wrefresh(stdscr);
-        // Keys typed meanwhile are dropped; a resize or the poll interval
+        // Keys typed meanwhile are kept, in their order, for when the
+        // window is large enough again; a resize or the poll interval
         // brings the next look at the size.
         wtimeout(stdscr, 200);
         wint_t ch = 0;
         errno = 0;
         const int rc = wget_wch(stdscr, &ch);
-        if (rc == ERR) check_input_alive();
+        check_termination();
+        if (rc == ERR) {
+            check_input_alive();
+        } else if (!(rc == KEY_CODE_YES && ch == static_cast<wint_t>(KEY_RESIZE))) {
+            dead_reads_ = 0;
+            raw_.push_back(RawInput{rc == KEY_CODE_YES, static_cast<std::uint32_t>(ch)});
+        }
         sync_size_with_window();
     }
-    raw_.clear();
     drawn_valid_ = false;
 }
 
@@ -389,7 +462,18 @@ void NcursesTerminal::check_input_alive() {
         dead_reads_ = 0;
         return;
     }
-    if (++dead_reads_ >= 3) throw ProgramEnd{128 + SIGHUP};
+    // A terminal that went away has hung up, signal or not.
+    if (++dead_reads_ >= 3) throw TerminationRequested(SIGHUP);
+}
+
+// How long a wait for a key sleeps before it looks for a noted hang-up or
+// termination (a signal normally cuts the wait short at once).
+constexpr int kSignalCheckMs = 250;
+
+void NcursesTerminal::check_termination() {
+    if (signal_handlers_) {
+        if (const int sig = pending_termination()) throw TerminationRequested(sig);
+    }
 }
 
 bool NcursesTerminal::read_raw(RawInput& out, int timeout_ms) {
@@ -398,11 +482,13 @@ bool NcursesTerminal::read_raw(RawInput& out, int timeout_ms) {
         raw_.pop_front();
         return true;
     }
-    wtimeout(stdscr, timeout_ms);
+    check_termination();
+    wtimeout(stdscr, timeout_ms < 0 ? kSignalCheckMs : timeout_ms);
     wint_t ch = 0;
     errno = 0;
     const int rc = wget_wch(stdscr, &ch);
     if (rc == ERR) {
+        check_termination();
         if (timeout_ms < 0) check_input_alive();
         return false;
     }
@@ -500,11 +586,32 @@ void NcursesTerminal::beep() {
 void NcursesTerminal::suspend() {
     def_prog_mode();
     curs_set(1);
-    const bool alternate = uses_alternate_screen();
+    reset_cursor_style();
     endwin();
     // What the program showed last (the instructions before a shell) stays
-    // in view above the shell's prompt.
-    if (alternate && have_frame_) write_last_screen();
+    // in view on the terminal's normal screen, each text in its place, with
+    // the cursor (where the shell starts) where the program left it.
+    if (have_frame_) write_last_screen_in_place();
+    std::fflush(output_);
+}
+
+void NcursesTerminal::write_last_screen_in_place() {
+    const char* move = string_capability("cup");
+    if (move == nullptr) {
+        write_last_screen();
+        return;
+    }
+    // The normal screen may hold anything an earlier visit left there.
+    if (const char* clear = string_capability("clear")) std::fputs(clear, output_);
+    for (int r = 1; r <= kRows; ++r) {
+        std::string row = page_row_text(frame_, r);
+        while (!row.empty() && row.back() == ' ') row.pop_back();
+        const std::size_t first = row.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        std::fputs(tiparm(move, r - 1, static_cast<int>(first)), output_);
+        std::fputs(row.c_str() + first, output_);
+    }
+    std::fputs(tiparm(move, frame_row_ - 1, frame_col_ - 1), output_);
     std::fflush(output_);
 }
 

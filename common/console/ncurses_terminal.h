@@ -62,7 +62,8 @@ class NcursesTerminal : public Terminal {
     NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
     void show(const Screen& screen) override;
-    // Throws ProgramEnd when the terminal has gone away (input closed), so
+    // Throws TerminationRequested after a hang-up or termination signal,
+    // and when the terminal has gone away (input closed), so
     // a program never spins waiting on a dead terminal.
     Key read_key() override;
     bool key_waiting() override;
@@ -85,6 +86,10 @@ class NcursesTerminal : public Terminal {
     void draw_cell(int index, const Cell& cell);
     void redraw_all();
     void place_cursor();
+    // The cursor's shape through DECSCUSR, once the frame is out; and the
+    // terminal's own shape back when the terminal is given away.
+    void send_cursor_style();
+    void reset_cursor_style();
     bool too_small() const;
     void wait_until_large_enough();
     void sync_size_with_window();
@@ -95,10 +100,13 @@ class NcursesTerminal : public Terminal {
     void decode(const RawInput& in);
     void decode_escape();
     void check_input_alive();
+    // Throws TerminationRequested when a hang-up or termination was noted.
+    void check_termination();
 
     ::screen* screen_ = nullptr;
     bool uses_alternate_screen() const;
     void write_last_screen();
+    void write_last_screen_in_place();
     std::FILE* input_;
     std::FILE* output_;
     bool signal_handlers_ = false;
@@ -119,6 +127,7 @@ class NcursesTerminal : public Terminal {
     Page drawn_{};
     bool drawn_valid_ = false;  // false: the next show redraws every cell
     int cursor_visibility_ = -1;
+    bool cursor_style_pending_ = false;
 
     // Input read from curses but not yet used, and decoded keys.
     std::deque<RawInput> raw_;

@@ -25,6 +25,9 @@ enum class Where : int {
     Unknown = 0,
     ReadControl = 100,
     WriteControl = 110,
+    CommitSave = 120,
+    WriteRecovery = 130,
+    ReadRecovery = 140,
     ReadHelpText = 150,
     ReadPayees = 200,
     WritePayees = 210,
@@ -65,6 +68,15 @@ class ProgramFailure : public std::runtime_error {
 // and exits with the code.
 struct ProgramEnd {
     int exit_code = 0;
+};
+
+// Thrown where the program waits for a key after the terminal hung up or
+// the program was asked to end (SIGHUP, SIGTERM): a program that keeps
+// unsaved work writes it aside first; any other just ends, as for
+// ProgramEnd, with 128 + the signal number.
+struct TerminationRequested : ProgramEnd {
+    explicit TerminationRequested(int sig) : ProgramEnd{128 + sig}, signal(sig) {}
+    int signal;
 };
 
 }  // namespace tw

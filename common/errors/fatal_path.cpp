@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/errors/explanation.h"
+
 namespace tw {
 
 namespace {
@@ -27,8 +29,8 @@ void report_failure(Console& console, const ProgramFailure& failure) {
     print_message_line(console, "ERROR " + std::to_string(failure.number()) + " IN LINE " +
                                     std::to_string(failure.location()));
     // What went wrong and where, so that a damaged file can be found.
-    std::string detail = failure.what();
-    if (!detail.empty()) print_message_line(console, detail.substr(0, 79));
+    for (const std::string& row : explanation_rows(failure.what(), kCols - 1))
+        print_message_line(console, row);
 }
 
 void fatal_path(Console& console, const std::function<void()>& save_offer) {

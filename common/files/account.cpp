@@ -48,6 +48,7 @@ AccountTable read_accounts(std::string_view bytes, const std::string& file_name)
     }
     // Any value but 0 counts as closed: a doubtful month is not written over.
     table.closed = in.whole_number() != 0;
+    in.require_end();
     table.recompute_totals();
     return table;
 }

@@ -34,6 +34,21 @@ bool ItemReader::at_end() const {
     return true;
 }
 
+void ItemReader::require_end() const {
+    int line = line_;
+    // Past the end-of-file byte too: records hidden behind it would be lost.
+    for (std::size_t i = pos_; i < bytes_.size(); ++i) {
+        const char c = bytes_[i];
+        if (c == '\n') {
+            ++line;
+        } else if (c != ' ' && c != '\r' && c != '\t' && c != '\x1a') {
+            throw ProgramFailure(FailureKind::Other, where_,
+                                 "while reading file " + file_ + ", line " + std::to_string(line) +
+                                     ": more data than the count of records says");
+        }
+    }
+}
+
 std::string ItemReader::raw_item(bool& quoted) {
     // Skip blanks and the line ends before an item.
     while (pos_ < end_ &&
@@ -41,6 +56,9 @@ std::string ItemReader::raw_item(bool& quoted) {
         if (bytes_[pos_] == '\n') ++line_;
         ++pos_;
     }
+    // Items are counted within their line, as a user looking at the file
+    // counts them.
+    if (line_ != item_line_) item_ = 0;
     ++item_;
     item_line_ = line_;
     if (pos_ >= end_) fail(FailureKind::PastEnd, "the file ends too early");
@@ -130,6 +148,11 @@ ItemWriter& ItemWriter::text(std::string_view t) {
 }
 
 ItemWriter& ItemWriter::number(double v) {
+    // The readers refuse what is no finite number: writing one would make
+    // the file unreadable, so nothing is written at all.
+    if (!std::isfinite(v))
+        throw ProgramFailure(FailureKind::Overflow, Where::Unknown,
+                             "a value that is no finite number cannot be written to a file");
     separate();
     out_ += number_text(v);
     return *this;

@@ -15,7 +15,7 @@ namespace tw {
 // The reader keeps its own copy of the bytes. Reading past the end throws
 // ProgramFailure(PastEnd); an item that is not a number where one belongs,
 // or a number out of range, throws ProgramFailure(Other). The text of a
-// failure names the file, the line and the item.
+// failure names the file, the line and the item within that line.
 class ItemReader {
   public:
     ItemReader(std::string_view bytes, std::string file_name, Where where);
@@ -28,6 +28,11 @@ class ItemReader {
     long long whole_number();
     // True when only blanks, line ends and an end-of-file byte remain.
     bool at_end() const;
+    // After the last record: anything but blanks, line ends and end-of-file
+    // bytes, before or after the first of those, is damage (records the
+    // count leaves out, junk), and
+    // throws ProgramFailure(Other) naming the file and the line it is on.
+    void require_end() const;
     // The line of the next item (or of the last one, after the last line).
     int line() const { return line_; }
     // Ends the program's reading with a failure of the given kind, the text
@@ -43,7 +48,7 @@ class ItemReader {
     Where where_;
     int line_ = 1;
     int item_line_ = 1;  // line on which the last item began
-    int item_ = 0;       // items read so far
+    int item_ = 0;       // items read so far on that line
 };
 
 // Writes items: CR LF line ends, commas between the items of a line, texts
@@ -53,6 +58,8 @@ class ItemReader {
 class ItemWriter {
   public:
     ItemWriter& text(std::string_view t);
+    // Throws ProgramFailure(Overflow) for a value that is no finite number
+    // (infinite or not a number), which no reader takes back.
     ItemWriter& number(double v);
     // A line written as it stands (for count lines such as " 12 ").
     ItemWriter& raw_line(std::string_view line);

@@ -44,13 +44,18 @@ MonthFileNames month_file_names(std::string_view data_directory, int month, int 
     return n;
 }
 
+int year_of_two_digits(int yy) {
+    return yy > 76 ? 1900 + yy : 2000 + yy;
+}
+
 std::optional<MonthYear> month_of_account_file(std::string_view name) {
     const std::size_t n = name.size();
     if (n < 5 || !digit(name[1]) || !digit(name[2]) || !digit(name[n - 2]) || !digit(name[n - 1]))
         return std::nullopt;
     MonthYear m;
     m.month = (name[1] - '0') * 10 + (name[2] - '0');
-    m.year = 1900 + (name[n - 2] - '0') * 10 + (name[n - 1] - '0');
+    const int yy = (name[n - 2] - '0') * 10 + (name[n - 1] - '0');
+    m.year = year_of_two_digits(yy);
     if (m.month < 1 || m.month > 12) return std::nullopt;
     return m;
 }

@@ -34,10 +34,14 @@ struct MonthYear {
     bool operator==(const MonthYear&) const = default;
 };
 
+// The four-digit year of the two digits a month file name carries: above
+// 76 in the 1900s, otherwise in the 2000s (the rule of the date prompt).
+int year_of_two_digits(int yy);
+
 // The month and year of a bare account file name as CONTROL holds it: the
-// month from characters 2 and 3, the year 1900 plus the number of the last
-// two characters (A09.88 -> 9, 1988; A01.00 -> 1, 1900). Nothing when those
-// characters are not digits or the month is not 1 to 12.
+// month from characters 2 and 3, the year from the last two characters
+// (A09.88 -> 9, 1988; A01.00 -> 1, 2000; A12.99 -> 12, 1999). Nothing when
+// those characters are not digits or the month is not 1 to 12.
 std::optional<MonthYear> month_of_account_file(std::string_view bare_name);
 
 }  // namespace tw

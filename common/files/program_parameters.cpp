@@ -33,9 +33,14 @@ ProgramParameters parse_control(std::string_view bytes, int slots_to_read) {
 
 void apply_control_defaults(ProgramParameters& p) {
     if (p.slot(22) == 0) p.slot(22) = 124;
-    if (p.slot(28) == 0) p.slot(28) = 320;
-    if (p.slot(29) == 0) p.slot(29) = 300;
-    if (p.slot(30) == 0) p.slot(30) = 300;
+    // A limit below 1 would leave a table without room: it takes the
+    // default as 0 does.
+    if (p.slot(28) <= 0) p.slot(28) = 320;
+    if (p.slot(29) <= 0) p.slot(29) = 300;
+    if (p.slot(30) <= 0) p.slot(30) = 300;
+    // Colours outside the 16 text and 8 background colours wrap round.
+    p.foreground = ((p.foreground % 16) + 16) % 16;
+    p.background = ((p.background % 8) + 8) % 8;
 }
 
 std::string control_bytes(const ProgramParameters& p, std::string_view version) {

@@ -32,7 +32,8 @@ inline constexpr const char* kTallyVersion = "2.200";
 ProgramParameters parse_control(std::string_view bytes, int slots_to_read = 40);
 
 // Applies the defaults that TALLY applies when a slot is 0: delimiter 124,
-// 320 transactions, 300 payees, 300 search codes.
+// 320 transactions, 300 payees, 300 search codes (the limits also when
+// below 0); colours are taken modulo 16 (text) and 8 (background).
 void apply_control_defaults(ProgramParameters& p);
 
 // The bytes of CONTROL with the given version text and p.slot_count slots.

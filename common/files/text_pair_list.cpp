@@ -34,6 +34,7 @@ Loaded<BoundedTable<TextPair>> read_text_pairs(std::string_view bytes, const std
                                      std::to_string(result.announced) + ")");
         }
     }
+    if (!result.cut) in.require_end();
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/dates/day_number.h"
 #include "common/files/account.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/item_stream.h"
 #include "common/files/month_transaction_reader.h"
 #include "common/files/number_text.h"
@@ -85,6 +86,9 @@ Loaded<TransactionTable> read_transactions_item_by_item(std::string_view bytes,
     const int wanted = result.cut ? table.capacity() : result.announced;
     table.reserve(wanted);
     read_records(in, wanted, result.announced, [&](Transaction t) { table.append(std::move(t)); });
+    // Records beyond the count would be lost by the next save unseen. (A
+    // file cut to the capacity is reported by its warning instead.)
+    if (!result.cut) in.require_end();
     return result;
 }
 
@@ -99,7 +103,7 @@ std::string transaction_file_bytes(const TransactionTable& table) {
 void rewrite_numbers_in_place(FileSystem& fs, const std::string& list_name,
                               const std::map<int, std::int16_t>& new_numbers) {
     const Where where = Where::RewriteStandardList;
-    std::optional<std::string> old = fs.read(list_name);
+    std::optional<std::string> old = read_data_file(fs, list_name, kLargestListFile, where);
     if (!old) throw ProgramFailure(FailureKind::FileNotFound, where, list_name + " is missing");
     ItemReader in(*old, list_name, where);
     const int count = read_list_count(in);
@@ -114,6 +118,7 @@ void rewrite_numbers_in_place(FileSystem& fs, const std::string& list_name,
         if (it != new_numbers.end()) spare.number = it->second;
         write_record(out, spare);
     });
+    in.require_end();
     fs.write(kRewriteWorkFile, out.bytes(), where);
     try {
         fs.rename(kRewriteWorkFile, list_name, where);

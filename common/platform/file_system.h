@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,6 +47,20 @@ class FileSystem {
     // The current directory (a host path), and changing it.
     virtual std::string current_directory() = 0;
     virtual bool change_directory(const std::string& dir) = 0;
+
+    // The bare names of the files in a directory given as a DOS prefix
+    // ("" the current directory, "C:\ACCT\"); nothing when it cannot be
+    // read.
+    virtual std::vector<std::string> list(const std::string& /*directory*/) { return {}; }
+    // Makes the renames and removals in the directory of the named file
+    // reach the disk; a failure throws ProgramFailure.
+    virtual void sync_directory(const std::string& /*name*/, Where /*where*/) {}
+    // True when the file exists and its permission bits forbid writing it
+    // (a write-protected file: it is never replaced).
+    virtual bool write_protected(const std::string& /*name*/) { return false; }
+    // The size of the file in bytes; nothing when it does not exist or the
+    // size is unknown.
+    virtual std::optional<std::uintmax_t> size(const std::string& /*name*/) { return std::nullopt; }
 };
 
 // Maps a DOS-style name to the host path it names, before case matching:

@@ -51,7 +51,64 @@ void MemoryFileSystem::check_writable(std::string_view bytes, Where where,
     }
 }
 
+void MemoryFileSystem::operation(Where where, const std::string& name, std::string_view bytes) {
+    ++operations_;
+    if (operations_ == stop_at_operation) {
+        files_at_stop = files_;
+        if (!bytes.empty()) {
+            std::string k = key(name);
+            const auto slash = k.rfind('/');
+            const std::size_t at = slash == std::string::npos ? 0 : slash + 1;
+            k.insert(at, ".");
+            (*files_at_stop)[k + ".tmp.KILLED"] = std::string(bytes.substr(0, bytes.size() / 2));
+        }
+    }
+    if (operations_ == fail_at_operation)
+        throw ProgramFailure(FailureKind::Other, where, name + ": input/output error");
+}
+
+void MemoryFileSystem::check_not_protected(Where where, const std::string& name) {
+    if (protected_.count(key(name)))
+        throw ProgramFailure(FailureKind::WriteProtected, where,
+                             "cannot write " + name + ": permission denied");
+}
+
+void MemoryFileSystem::set_write_protected(const std::string& name, bool on) {
+    if (on)
+        protected_.insert(key(name));
+    else
+        protected_.erase(key(name));
+}
+
+bool MemoryFileSystem::write_protected(const std::string& name) {
+    return protected_.count(key(name)) != 0 && files_.count(key(name)) != 0;
+}
+
+std::optional<std::uintmax_t> MemoryFileSystem::size(const std::string& name) {
+    auto it = files_.find(key(name));
+    if (it == files_.end()) return std::nullopt;
+    return it->second.size();
+}
+
+std::vector<std::string> MemoryFileSystem::list(const std::string& directory) {
+    std::string prefix = directory.empty() ? std::string() : key(directory);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    std::vector<std::string> out;
+    for (const auto& [k, v] : files_) {
+        if (k.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = k.substr(prefix.size());
+        if (!rest.empty() && rest.find('/') == std::string::npos) out.push_back(rest);
+    }
+    return out;
+}
+
+void MemoryFileSystem::sync_directory(const std::string& name, Where where) {
+    operation(where, name);
+}
+
 void MemoryFileSystem::write(const std::string& name, std::string_view bytes, Where where) {
+    operation(where, name, bytes);
+    check_not_protected(where, name);
     check_writable(bytes, where, name);
     files_[key(name)] = std::string(bytes);
     ++writes_[key(name)];
@@ -59,6 +116,8 @@ void MemoryFileSystem::write(const std::string& name, std::string_view bytes, Wh
 }
 
 void MemoryFileSystem::append(const std::string& name, std::string_view bytes, Where where) {
+    operation(where, name);
+    check_not_protected(where, name);
     check_writable(bytes, where, name);
     files_[key(name)] += bytes;
     ++writes_[key(name)];
@@ -66,14 +125,17 @@ void MemoryFileSystem::append(const std::string& name, std::string_view bytes, W
 }
 
 bool MemoryFileSystem::remove(const std::string& name, Where where) {
+    operation(where, name);
     if (read_only)
         throw ProgramFailure(FailureKind::WriteProtected, where, "cannot delete " + name);
     return files_.erase(key(name)) != 0;
 }
 
 void MemoryFileSystem::rename(const std::string& from, const std::string& to, Where where) {
+    operation(where, to);
     if (read_only)
         throw ProgramFailure(FailureKind::WriteProtected, where, "cannot rename " + from);
+    check_not_protected(where, to);
     auto it = files_.find(key(from));
     if (it == files_.end())
         throw ProgramFailure(FailureKind::FileNotFound, where,

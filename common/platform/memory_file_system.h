@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,6 +24,10 @@ class MemoryFileSystem : public FileSystem {
     void rename(const std::string& from, const std::string& to, Where where) override;
     std::string current_directory() override { return cwd_; }
     bool change_directory(const std::string& dir) override;
+    std::vector<std::string> list(const std::string& directory) override;
+    void sync_directory(const std::string& name, Where where) override;
+    bool write_protected(const std::string& name) override;
+    std::optional<std::uintmax_t> size(const std::string& name) override;
 
     // Test helpers.
     void put(const std::string& name, std::string_view bytes);
@@ -40,9 +45,32 @@ class MemoryFileSystem : public FileSystem {
     long long bytes_until_full = -1;
     std::set<std::string> directories{"/"};
 
+    // Files whose permission bits forbid writing (chmod 444): writing or
+    // renaming onto them fails as a write-protected disk would.
+    void set_write_protected(const std::string& name, bool on);
+
+    // Every change to the files (write, append, remove, rename, directory
+    // sync) is one operation, counted from 1.
+    long long operations() const { return operations_; }
+    // The operation of this number fails (an I/O error), changing nothing.
+    long long fail_at_operation = -1;
+    // The program is killed as this operation starts: the files as they
+    // were then are kept in files_at_stop (a write being made leaves its
+    // half-written temporary file beside its target, as a kill inside the
+    // real write would). The program itself runs on.
+    long long stop_at_operation = -1;
+    std::optional<std::map<std::string, std::string>> files_at_stop;
+    // All files by their names as the file system keeps them.
+    const std::map<std::string, std::string>& contents() const { return files_; }
+
   private:
     static std::string key(const std::string& name);
     void check_writable(std::string_view bytes, Where where, const std::string& name);
+    // Counts an operation and applies the injected failures to it.
+    void operation(Where where, const std::string& name, std::string_view bytes = {});
+    void check_not_protected(Where where, const std::string& name);
+    std::set<std::string> protected_;
+    long long operations_ = 0;
     std::map<std::string, std::string> files_;
     std::map<std::string, int> writes_;
     mutable std::map<std::string, int> reads_;

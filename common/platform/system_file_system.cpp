@@ -75,6 +75,26 @@ std::string base_name_of(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The permission bit that applies to this process: the owner's, the
+// group's or the others'. The owner's bit counts for the superuser too, so
+// that a file made read-only is never replaced behind the user's back.
+bool mode_forbids_writing(const struct stat& st) {
+    if (st.st_uid == geteuid() || geteuid() == 0) return (st.st_mode & S_IWUSR) == 0;
+    if (st.st_gid == getegid()) return (st.st_mode & S_IWGRP) == 0;
+    return (st.st_mode & S_IWOTH) == 0;
+}
+
+// Flushes a directory's entries; EINVAL means the file system cannot sync
+// a directory, and nothing is lost.
+int sync_directory_path(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = 0;
+    if (fsync(fd) != 0 && errno != EINVAL) error = errno;
+    ::close(fd);
+    return error;
+}
+
 mode_t new_file_mode() {
     const mode_t mask = umask(0);
     umask(mask);
@@ -189,7 +209,10 @@ void SystemFileSystem::write(const std::string& name, std::string_view bytes, Wh
     }
     const std::string what = "cannot write " + name + " (" + target + ")";
     mode_t mode = new_file_mode();
-    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    if (::stat(target.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+        if (S_ISREG(st.st_mode) && mode_forbids_writing(st)) fail(EACCES, where, what);
+    }
 
     // The new contents go to a temporary file beside the target, which
     // replaces the target in one rename: the old file stays whole until the
@@ -215,12 +238,9 @@ void SystemFileSystem::write(const std::string& name, std::string_view bytes, Wh
         ::unlink(temp.c_str());
         fail(error, where, what);
     }
-    // The rename itself reaches the disk with the directory.
-    const int dir = ::open(directory_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        ::close(dir);
-    }
+    // The rename itself reaches the disk with the directory; a directory
+    // that cannot be synced leaves the new file unsure, which is reported.
+    if (const int error = sync_directory_path(directory_of(target))) fail(error, where, what);
 }
 
 void SystemFileSystem::append(const std::string& name, std::string_view bytes, Where where) {
@@ -250,6 +270,12 @@ void SystemFileSystem::rename(const std::string& from, const std::string& to, Wh
     struct stat st;
     if (lstat(source.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
         throw ProgramFailure(FailureKind::FileNotFound, where, what + ": " + from + " is missing");
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (mode_forbids_writing(st)) fail(EACCES, where, what);
+        // The file that replaces another keeps its permission bits (books
+        // kept private stay private).
+        chmod(source.c_str(), st.st_mode & 07777);  // best effort, as for write
+    }
     if (::rename(source.c_str(), target.c_str()) == 0) return;
     if (errno != EXDEV) fail(errno, where, what);
     // Another file system (a data directory on another mount): copy, then
@@ -273,6 +299,40 @@ std::string SystemFileSystem::current_directory() {
 bool SystemFileSystem::change_directory(const std::string& dir) {
     if (dir.empty()) return false;
     return ::chdir(host_path(dir).c_str()) == 0;
+}
+
+std::vector<std::string> SystemFileSystem::list(const std::string& directory) {
+    std::vector<std::string> names;
+    const std::string path = directory.empty() ? "." : host_path(directory);
+    DIR* d = opendir(path.c_str());
+    if (d == nullptr) return names;
+    while (dirent* e = readdir(d)) {
+        const std::string entry = e->d_name;
+        if (entry == "." || entry == "..") continue;
+        struct stat st;
+        if (::stat(join(path, entry).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            names.push_back(entry);
+    }
+    closedir(d);
+    return names;
+}
+
+void SystemFileSystem::sync_directory(const std::string& name, Where where) {
+    const std::string dir = directory_of(host_path(name));
+    if (const int error = sync_directory_path(dir))
+        fail(error, where, "cannot make the changes in " + dir + " safe on disk");
+}
+
+bool SystemFileSystem::write_protected(const std::string& name) {
+    struct stat st;
+    return ::stat(host_path(name).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           mode_forbids_writing(st);
+}
+
+std::optional<std::uintmax_t> SystemFileSystem::size(const std::string& name) {
+    struct stat st;
+    if (::stat(host_path(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::uintmax_t>(st.st_size);
 }
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/platform/file_system.h"
 
@@ -22,6 +23,10 @@ class SystemFileSystem : public FileSystem {
     void rename(const std::string& from, const std::string& to, Where where) override;
     std::string current_directory() override;
     bool change_directory(const std::string& dir) override;
+    std::vector<std::string> list(const std::string& directory) override;
+    void sync_directory(const std::string& name, Where where) override;
+    bool write_protected(const std::string& name) override;
+    std::optional<std::uintmax_t> size(const std::string& name) override;
 
     // The host path a name stands for now.
     static std::string host_path(std::string_view name);

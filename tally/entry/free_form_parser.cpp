@@ -4,6 +4,7 @@
 
 #include "common/files/account.h"
 #include "common/files/number_text.h"
+#include "tally/entry/amount_limits.h"
 
 namespace tw {
 
@@ -35,7 +36,7 @@ int account_value(std::string_view text) {
 }  // namespace
 
 int entry_error(double amount, int first_account, int second_account) {
-    if (!(amount > 0) || !std::isfinite(amount)) return 1;
+    if (!(amount > 0) || amount_too_large(amount)) return 1;
     if (!is_account_number(first_account)) return 2;
     if (!is_account_number(second_account)) return 3;
     return 0;
@@ -52,6 +53,11 @@ std::string entry_error_text(int error) {
         default:
             return "";
     }
+}
+
+std::string entry_error_text(int error, double amount) {
+    if (error == 1 && amount_too_large(amount)) return kAmountTooLarge;
+    return entry_error_text(error);
 }
 
 FreeFormFields parse_free_form(std::string_view line, char delimiter) {

@@ -31,13 +31,17 @@ struct FreeFormFields {
 FreeFormFields parse_free_form(std::string_view line, char delimiter);
 
 // The first failing check of a transaction: 1 when the amount is not above
-// 0 (or is no finite number), 2 when the first account is not 1 to 75, 3
-// when the second one is not; 0 when it passes. Nothing tests that the two
-// accounts differ or that an account has a name.
+// 0 or is too large for an amount (1,000,000,000.00 or more), 2 when the
+// first account is not 1 to 75, 3 when the second one is not; 0 when it
+// passes. Nothing tests that the two accounts differ or that an account
+// has a name.
 int entry_error(double amount, int first_account, int second_account);
 
 // The message of a failed check (1 to 3), without the "   REENTER" that
 // follows it on the screen.
 std::string entry_error_text(int error);
+// The same for a transaction of that amount: a failed amount check says
+// whether the amount was not positive or too large.
+std::string entry_error_text(int error, double amount);
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/files/bounded_table.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/number_text.h"
 #include "common/files/standard_transactions.h"
 #include "tally/months/closed_banner.h"
@@ -99,14 +100,22 @@ void enter_standard_transactions(Tally& t) {
     const StandardList* chosen = choose_list(t);
     if (chosen == nullptr) return;
     const std::string name = chosen->file_name;
-    const auto bytes = t.machine.files.read(name);
+    const auto bytes = 
+        read_data_file(t.machine.files, name, kLargestListFile, Where::ReadStandardList);
     if (!bytes) {
         missing_file_message(t, name);
         return;
     }
     // Every entry is offered however long the list is: the month's own
     // limit stops the entry when the table is full.
-    const auto loaded = read_standard_list(*bytes, name, kMaxTableCapacity);
+    Loaded<TransactionTable> loaded{TransactionTable(0)};
+    try {
+        loaded = read_standard_list(*bytes, name, kMaxTableCapacity);
+    } catch (const ProgramFailure& damaged) {
+        // As for a missing list: nothing is entered and nothing rewritten.
+        damaged_file_message(t, damaged);
+        return;
+    }
 
     EntryState& e = t.entry;
     struct AutomaticScope {

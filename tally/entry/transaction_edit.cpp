@@ -9,6 +9,7 @@
 #include "common/files/account.h"
 #include "common/files/number_text.h"
 #include "common/files/search_code_list.h"
+#include "tally/entry/amount_limits.h"
 #include "tally/entry/list_windows.h"
 #include "tally/entry/posting.h"
 #include "tally/months/closed_banner.h"
@@ -124,10 +125,33 @@ int ask_account(Tally& t, const char* prompt) {
     }
 }
 
-void change_field(Tally& t, int number, int field, EntryPlace place) {
+// Posts the transaction again after a change of its amount or accounts.
+// When that would take a balance to the balance limit, the transaction as
+// it was is posted again instead, the refusal is shown with the pause, and
+// the result is false: nothing has changed, the changed flag included.
+bool post_changed(Tally& t, int number, const Transaction& before, bool was_changed) {
+    Transaction& r = t.transactions.at(number);
+    if (posting_fits(t.accounts, r)) {
+        PostTransaction(t, number);
+        return true;
+    }
+    r = before;
+    PostTransaction(t, number);
+    t.changed = was_changed;
+    Console& c = t.console;
+    c.begin_line();
+    c.tab(c.message_column);
+    message_pause_erase(t, kBalanceTooLargeNotChanged);
+    return false;
+}
+
+// False when the change was refused and the transaction is as it was.
+bool change_field(Tally& t, int number, int field, EntryPlace place) {
     Console& c = t.console;
     Transaction& r = t.transactions.at(number);
     const bool posts = place == EntryPlace::Month;
+    const Transaction before = r;
+    const bool was_changed = t.changed;
     switch (field) {
     case 1: {
         if (posts) ReverseTransaction(t, number);
@@ -136,12 +160,18 @@ void change_field(Tally& t, int number, int field, EntryPlace place) {
             c.print("ENTER AMOUNT");
             c.double_input();
             amount = c.double_value;
-            if (amount >= 0 && std::isfinite(amount)) break;
+            if (amount_too_large(amount)) {
+                c.begin_line();
+                c.tab(c.message_column);
+                c.print(kAmountTooLarge);
+            } else if (amount >= 0) {
+                break;
+            }
             c.begin_line();
             c.tab(c.message_column);
         }
         r.amount = RoundCents(amount);
-        if (posts) PostTransaction(t, number);
+        if (posts) return post_changed(t, number, before, was_changed);
         break;
     }
     case 2:
@@ -150,7 +180,7 @@ void change_field(Tally& t, int number, int field, EntryPlace place) {
         const int account =
             ask_account(t, field == 2 ? "ENTER FIRST ACCOUNT #" : "ENTER SECOND ACCOUNT #");
         (field == 2 ? r.first_account : r.second_account) = account;
-        if (posts) PostTransaction(t, number);
+        if (posts) return post_changed(t, number, before, was_changed);
         break;
     }
     case 4: {
@@ -185,6 +215,7 @@ void change_field(Tally& t, int number, int field, EntryPlace place) {
     default:
         break;
     }
+    return true;
 }
 
 }  // namespace
@@ -239,9 +270,10 @@ void edit_transaction(Tally& t, EntryPlace place) {
             if (!(closed && field < 5)) break;
             c.print(kOnlyFieldsFiveToEight);
         }
-        change_field(t, number, field, place);
-        if (closed) t.closed_period_changed = true;
-        t.changed = true;
+        if (change_field(t, number, field, place)) {
+            if (closed) t.closed_period_changed = true;
+            t.changed = true;
+        }
         c.service.clear_window(0, 2, 1, 25);
     }
 }

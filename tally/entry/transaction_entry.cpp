@@ -10,6 +10,7 @@
 #include "common/files/search_code_list.h"
 #include "tally/checks/check_step.h"
 #include "tally/months/closed_banner.h"
+#include "tally/entry/amount_limits.h"
 #include "tally/entry/free_form_parser.h"
 #include "tally/entry/list_windows.h"
 #include "tally/entry/posting.h"
@@ -87,7 +88,10 @@ void draw_free_form_form(Tally& t) {
 }
 
 void show_entry_error(Tally& t, int error) {
-    put(t, 1, 10, entry_error_text(error) + "   REENTER");
+    // The longer message of a too large amount leaves no part of an older
+    // one behind.
+    t.console.screen.blank(1, 10, 55);
+    put(t, 1, 10, entry_error_text(error, t.entry.slot.amount) + "   REENTER");
 }
 
 void fill_slot(Tally& t, const FreeFormFields& f) {
@@ -204,15 +208,26 @@ FormResult prompted_entry(Tally& t) {
         put(t, 8, 10, "ENTER * & RETURN TO SWITCH TO FREE FORM INPUT MODE");
         put(t, 10, 10, "or ");
     }
-    put(t, 10, 13, "ENTER AMOUNT  [QUIT]");
-    c.double_input();
-    const std::string answer = c.answer;
-    const double amount = RoundCents(c.double_value);
-    if (begins_with_star(answer)) return quit_prompted_form(t, FormEnd::Switch, answer);
-    // Nothing, 0 or a negative amount leaves the form; so does a number too
-    // large to be an amount.
-    if (!(amount >= 0.005) || !std::isfinite(amount)) {
-        return quit_prompted_form(t, FormEnd::Quit, answer);
+    std::string answer;
+    double amount = 0;
+    for (;;) {
+        put(t, 10, 13, "ENTER AMOUNT  [QUIT]");
+        c.double_input();
+        answer = c.answer;
+        amount = RoundCents(c.double_value);
+        if (begins_with_star(answer)) return quit_prompted_form(t, FormEnd::Switch, answer);
+        // Nothing, 0 or a negative amount leaves the form.
+        if (!(amount >= 0.005)) return quit_prompted_form(t, FormEnd::Quit, answer);
+        if (!amount_too_large(amount)) break;
+        // A sum too large for an amount is refused like an account number
+        // out of its range, and the amount is asked again.
+        c.locate(kErrorRow, c.message_column);
+        c.beep();
+        c.print(kAmountTooLarge);
+        c.print("  PRESS RETURN");
+        c.single_key();
+        clear_row(t, kErrorRow);
+        clear_row(t, 10, 13);
     }
     s.amount = amount;
     put(t, 1, 40, FormatPicture(kAmountPicture, amount));
@@ -270,9 +285,20 @@ void show_confirmation_form(Tally& t) {
     put(t, 11, 21, s.comment);
 }
 
+// The refusal of a transaction that would take a balance too far: the
+// message on the question's row, the pause, and nothing changed.
+Confirmation refuse_balance_too_large(Tally& t) {
+    Console& c = t.console;
+    clear_row(t, 13);
+    c.locate(13, c.message_column);
+    message_pause_erase(t, kBalanceTooLarge);
+    return Confirmation::NotStored;
+}
+
 Confirmation store(Tally& t) {
     Transaction tr = t.entry.slot;
     tr.cleared = ' ';
+    if (!posting_fits(t.accounts, tr)) return refuse_balance_too_large(t);
     // Entry never starts with the table full, so there is room.
     if (!t.transactions.append(tr)) return Confirmation::NotStored;
     const int number = t.transactions.count();

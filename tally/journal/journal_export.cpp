@@ -10,6 +10,7 @@
 #include "common/dates/day_number.h"
 #include "common/errors/failure.h"
 #include "common/files/account.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/number_text.h"
 #include "common/files/program_parameters.h"
 #include "common/files/search_code_list.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr const char* kOpeningAccount = "Equity:Opening Balances";
 constexpr const char* kAdjustmentAccount = "Equity:Adjustments";
-
-int two_digit_year(int yy) {
-    return yy > 76 ? 1900 + yy : 2000 + yy;
-}
 
 std::string utf8_of_cp437(std::string_view text) {
     std::string out;
@@ -92,7 +89,7 @@ double journal_balance(int account, double balance) {
 std::string read_file(FileSystem& fs, const std::string& name, const char* what) {
     std::optional<std::string> bytes;
     try {
-        bytes = fs.read(name);
+        bytes = read_data_file(fs, name, kLargestListFile, Where::Unknown);
     } catch (const ProgramFailure& f) {
         throw JournalFailure{"cannot read " + std::string(what) + " '" + name + "': " + f.what()};
     }
@@ -162,7 +159,7 @@ std::optional<MonthYear> parse_journal_month(std::string_view text) {
     const int month = std::stoi(std::string(month_text));
     const int year = std::stoi(std::string(year_text));
     if (month < 1 || month > 12) return std::nullopt;
-    return MonthYear{month, year_text.size() == 2 ? two_digit_year(year) : year};
+    return MonthYear{month, year_text.size() == 2 ? year_of_two_digits(year) : year};
 }
 
 std::string journal_account_name(int number, std::string_view name) {
@@ -199,12 +196,11 @@ std::string export_journal(FileSystem& fs, MonthYear from, MonthYear to) {
         throw JournalFailure{"the parameter file 'CONTROL' is damaged: " + std::string(f.what())};
     }
     SearchCodeList codes{32767};
-    if (auto bytes = fs.read(kSearchCodesFile)) {
-        try {
+    try {
+        if (auto bytes = read_data_file(fs, kSearchCodesFile, kLargestListFile, Where::Unknown))
             codes = std::move(read_search_codes(*bytes, 32767).table);
-        } catch (const ProgramFailure&) {
-            codes = SearchCodeList{0};  // the codes are shown without names
-        }
+    } catch (const ProgramFailure&) {
+        codes = SearchCodeList{0};  // the codes are shown without names
     }
 
     // Every month's account file first: the journal's account names are

@@ -3,6 +3,7 @@
 #include "common/files/payee_list.h"
 #include "common/files/search_code_list.h"
 #include "tally/lists/shell_sort.h"
+#include "tally/months/saving.h"
 #include "tally/tally.h"
 
 namespace tw {
@@ -53,7 +54,7 @@ class EditedPayees final : public EditedList {
     // printing is written with the accounting data.
     bool& changed() override { return t_.list_changed; }
     void write_file() override {
-        t_.machine.files.write(kPayeesFile, payee_file_bytes(t_.payees), Where::WritePayees);
+        write_payee_file(t_);
         t_.list_changed = false;
     }
 
@@ -106,15 +107,13 @@ class EditedSearchCodes final : public EditedList {
         return key_field(s.code, 6) + key_field(s.name, kSecondKeyWidth);
     }
 
-    // Only this editor changes the search codes, so their flag lives with
-    // it; the program's flag stays with the payees, whose additions from
-    // check printing and the standard-transaction editor may still be
-    // waiting to be written.
-    bool& changed() override { return changed_; }
+    // The search codes have a flag of their own; the payees' flag may
+    // still hold additions from check printing and the standard-transaction
+    // editor waiting to be written.
+    bool& changed() override { return t_.search_codes_changed; }
     void write_file() override {
-        t_.machine.files.write(kSearchCodesFile, search_code_file_bytes(t_.search_codes),
-                               Where::WriteSearchCodes);
-        changed_ = false;
+        write_search_code_file(t_);
+        t_.search_codes_changed = false;
     }
 
     ListWindow& window() override { return t_.list_windows.search_codes; }
@@ -124,7 +123,6 @@ class EditedSearchCodes final : public EditedList {
 
   private:
     Tally& t_;
-    bool changed_ = false;
 };
 
 }  // namespace

@@ -19,9 +19,9 @@ struct Tally;
 //
 // An empty memo is stored as one blank. Adding sets t.list_changed, which
 // stays set until PAYEES is written: by the accounting save (Q, X, U and
-// the month close) or when the payee editor is next left. Nothing else
-// writes PAYEES, so a caller outside the accounting screen that adds a
-// payee must see that one of those follows.
+// the month close), by Q and X of the standard-transaction editor, or when
+// the payee editor is next left. Nothing else writes PAYEES, so a caller
+// elsewhere that adds a payee must see that one of those follows.
 int add_typed_payee(Tally& t, const Payee& typed);
 
 }  // namespace tw

@@ -4,7 +4,12 @@
 #include "common/files/month_files.h"
 #include "tally/accounts/account_pages.h"
 #include "tally/months/closed_banner.h"
+#include "common/dates/day_number.h"
+#include "common/files/number_text.h"
+#include "common/files/over_limit.h"
 #include "tally/months/month_loader.h"
+#include "tally/months/next_month.h"
+#include "tally/months/recovery.h"
 #include "tally/months/saving.h"
 #include "tally/accounts/status_data.h"
 
@@ -27,29 +32,81 @@ bool confirm_close(Tally& t) {
     }
 }
 
-// The old month's account file written once more, saying closed; its
+// The old month's account file, saying closed, joins the commit; its
 // transaction file too when it changed. The table in memory is open again
-// afterwards, whether or not the writes succeeded, so that a save offered
-// after a failure still writes the month.
-void seal_month(Tally& t) {
+// afterwards.
+void seal_month(Tally& t, CommitSet& set) {
     struct Reopen {
         AccountTable& accounts;
         ~Reopen() { accounts.closed = false; }
     } reopen{t.accounts};
     t.accounts.closed = true;
-    write_account_file(t);
-    if (t.changed) write_transaction_file(t);
+    add_account_file(t, set);
+    if (t.changed) add_transaction_file(t, set);
 }
 
-// The current balances carried into the next month as its opening
-// balances, with no transactions yet.
-void carry_balances(Tally& t) {
-    for (int n = 1; n <= kAccountCount; ++n) {
-        Account& a = t.accounts.at(n);
-        a.opening = a.current;
+// The month in memory as it was before the close: when the close cannot be
+// saved, the old month comes back, so that the save the error trap offers
+// writes it (its unsaved transactions included) and nothing is lost.
+struct MonthBeforeClose {
+    explicit MonthBeforeClose(const Tally& t)
+        : accounts(t.accounts),
+          transactions(t.transactions),
+          params(t.params),
+          account_file_name(t.account_file_name),
+          transaction_file_name(t.transaction_file_name),
+          loaded_month(t.loaded_month),
+          loaded_year(t.loaded_year),
+          changed(t.changed) {}
+    void restore(Tally& t) const {
+        t.accounts = accounts;
+        t.transactions = transactions;
+        t.params = params;
+        t.account_file_name = account_file_name;
+        t.transaction_file_name = transaction_file_name;
+        t.loaded_month = loaded_month;
+        t.loaded_year = loaded_year;
+        t.changed = changed;
     }
-    t.accounts.recompute_totals();
-    t.transactions.clear();
+    AccountTable accounts;
+    TransactionTable transactions;
+    ProgramParameters params;
+    std::string account_file_name, transaction_file_name;
+    int loaded_month, loaded_year;
+    bool changed;
+};
+
+// The current balances carried into the next month as its opening
+// balances, with the transactions it already has (usually none).
+void carry_balances(Tally& t, NextMonthFiles& next) {
+    t.accounts = carried_into_next_month(t.accounts, next);
+    t.transactions = std::move(next.transactions);
+}
+
+// Whether the next month's files let the close go on; when they do not,
+// why is shown and nothing has been written.
+bool next_month_allows_close(Tally& t, const MonthYear& month, const NextMonthFiles& next) {
+    Console& c = t.console;
+    using State = NextMonthFiles::State;
+    if (next.state == State::Absent || next.state == State::Present) return true;
+    c.begin_line();
+    switch (next.state) {
+        case State::Closed:
+            c.tab(c.message_column);
+            message_pause_erase(t, "THE PERIOD FOR " + std::string(month_full_name(month.month)) +
+                                       number_item(month.year) +
+                                       "IS CLOSED ALREADY - NOTHING MOVED");
+            break;
+        case State::Damaged:
+            damaged_file_message(t, *next.failure);
+            break;
+        case State::TooMany:
+            over_limit_warning(t, kTransactionWord, t.transactions.capacity());
+            break;
+        default:
+            break;
+    }
+    return false;
 }
 
 }  // namespace
@@ -67,19 +124,36 @@ void close_month(Tally& t) {
     }
     if (!confirm_close(t)) return;
 
-    seal_month(t);
-    carry_balances(t);
-    build_account_pages(t);
-
     const MonthYear next = month_after(t.loaded_month, t.loaded_year);
-    t.loaded_month = next.month;
-    t.loaded_year = next.year;
-    build_month_file_names(t, next.month, next.year);
-    t.changed = true;
+    NextMonthFiles next_files = read_next_month(
+        t.machine.files, month_file_names(t.params.data_directory, next.month, next.year),
+        t.transactions.capacity());
+    if (!next_month_allows_close(t, next, next_files)) return;
 
-    c.clear();
-    display_status_data(t);
-    write_month_files(t);
+    // The old month sealed, CONTROL and the new month's files are one
+    // commit: on disk the close has happened whole or not at all.
+    const MonthBeforeClose before(t);
+    CommitSet set(t.machine.files);
+    try {
+        seal_month(t, set);
+        carry_balances(t, next_files);
+        build_account_pages(t);
+
+        t.loaded_month = next.month;
+        t.loaded_year = next.year;
+        build_month_file_names(t, next.month, next.year);
+        t.changed = true;
+
+        c.clear();
+        display_status_data(t);
+        add_month_files(t, set);
+        set.commit();
+    } catch (const ProgramFailure&) {
+        before.restore(t);
+        build_account_pages(t);
+        throw;
+    }
+    forget_recovery(t);
 
     c.press_any_key();
 }

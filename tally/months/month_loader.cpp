@@ -1,10 +1,12 @@
 #include "tally/months/month_loader.h"
 
 #include "common/dates/day_number.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/month_files.h"
 #include "common/files/number_text.h"
 #include "common/files/over_limit.h"
 #include "tally/accounts/account_pages.h"
+#include "tally/months/recovery.h"
 #include "tally/screen/accounting_screen.h"
 #include "tally/screen/status_line.h"
 
@@ -53,7 +55,7 @@ bool choose_month(Tally& t) {
                            [](int m) { return m >= 1 && m <= 12; });
     if (month > default_month) --default_year;
     int year = ask_number(t, "ENTER THE  YEAR  [", default_year, 4, [](int) { return true; });
-    if (year < 100) year += year > 76 ? 1900 : 2000;
+    if (year < 100) year = year_of_two_digits(year);
     t.loaded_month = month;
     t.loaded_year = year;
     if (t.status_line) refresh_status_line(t);
@@ -72,38 +74,69 @@ void build_month_file_names(Tally& t, int month, int year) {
 }
 
 bool read_account_file(Tally& t) {
-    auto bytes = t.machine.files.read(t.account_file_name);
+    std::optional<std::string> bytes;
+    try {
+        // A file larger than any account file is damaged too.
+        bytes = read_data_file(t.machine.files, t.account_file_name, kLargestAccountFile,
+                               Where::ReadAccounts);
+        if (bytes) t.accounts = read_accounts(*bytes, t.account_file_name);
+    } catch (const ProgramFailure& damaged) {
+        // The table in memory stays as it was; the file is not touched.
+        t.missing_file = true;
+        damaged_file_message(t, damaged);
+        return false;
+    }
     if (!bytes) {
         t.missing_file = true;
         missing_file_message(t, t.account_file_name);
         return false;
     }
-    t.accounts = read_accounts(*bytes, t.account_file_name);
     build_account_pages(t);
     return true;
 }
 
 bool read_transaction_file(Tally& t) {
-    auto bytes = t.machine.files.read(t.transaction_file_name);
+    std::optional<std::string> bytes;
+    bool cut = false;
+    try {
+        // A file larger than any transaction file is damaged too.
+        bytes = read_data_file(t.machine.files, t.transaction_file_name, kLargestListFile,
+                               Where::ReadTransactions);
+        if (bytes) {
+            auto loaded =
+                read_transactions(*bytes, t.transaction_file_name, t.transactions.capacity());
+            t.transactions = std::move(loaded.table);
+            cut = loaded.cut;
+        }
+    } catch (const ProgramFailure& damaged) {
+        t.transactions.clear();
+        t.missing_file = true;
+        t.transactions_damaged = true;
+        damaged_file_message(t, damaged);
+        return false;
+    }
     if (!bytes) {
         t.transactions.clear();
         t.missing_file = true;
         missing_file_message(t, t.transaction_file_name);
         return false;
     }
-    auto loaded = read_transactions(*bytes, t.transaction_file_name, t.transactions.capacity());
-    t.transactions = std::move(loaded.table);
-    if (loaded.cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
+    if (cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
     return true;
 }
 
 bool read_month(Tally& t) {
+    t.transactions_damaged = false;
     if (t.selection == 4 || t.selection == 5) return read_transaction_file(t);
     if (t.files_loaded) return true;
     if (!read_account_file(t)) return false;
     t.files_loaded = true;
     t.accounts_read = true;
-    return read_transaction_file(t);
+    if (read_transaction_file(t)) return true;
+    // A month whose transactions could not be read is not in memory: with
+    // no transactions its next save would write over the file.
+    if (t.transactions_damaged) t.files_loaded = false;
+    return false;
 }
 
 bool read_accounts_only(Tally& t) {
@@ -115,7 +148,11 @@ bool read_accounts_only(Tally& t) {
 void accounting_selection(Tally& t) {
     if (!choose_month(t)) return;
     build_month_file_names(t, t.loaded_month, t.loaded_year);
-    if (read_month(t)) enter_accounting_screen(t);
+    const bool in_memory = t.files_loaded;
+    if (!read_month(t)) return;
+    // Work kept aside when TALLY was last ended from outside.
+    if (!in_memory) offer_recovery(t);
+    enter_accounting_screen(t);
 }
 
 }  // namespace tw

@@ -2,36 +2,102 @@
 
 #include "common/files/account.h"
 #include "common/files/payee_list.h"
+#include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
 #include "tally/months/closed_banner.h"
+#include "tally/months/recovery.h"
 
 namespace tw {
 
-void write_account_file(Tally& t) {
+namespace {
+
+// True when the list file may be written; otherwise why not is shown.
+bool list_file_writable(Tally& t, bool damaged, const char* name) {
+    if (!damaged) return true;
+    Console& c = t.console;
+    c.begin_line();
+    c.tab(c.message_column);
+    message_pause_erase(t, "FILE '" + std::string(name) + "' IS DAMAGED - NOT WRITTEN");
+    return false;
+}
+
+void add_search_code_file(Tally& t, CommitSet& set) {
+    if (list_file_writable(t, t.search_codes_damaged, kSearchCodesFile))
+        set.add(kSearchCodesFile, search_code_file_bytes(t.search_codes), Where::WriteSearchCodes);
+}
+
+}  // namespace
+
+void add_payee_file(Tally& t, CommitSet& set) {
+    if (list_file_writable(t, t.payees_damaged, kPayeesFile))
+        set.add(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
+}
+
+void write_payee_file(Tally& t) {
+    CommitSet set(t.machine.files);
+    add_payee_file(t, set);
+    set.commit();
+}
+
+void write_search_code_file(Tally& t) {
+    CommitSet set(t.machine.files);
+    add_search_code_file(t, set);
+    set.commit();
+}
+
+void add_control_file(Tally& t, CommitSet& set) {
+    set.add(kControlFile, control_bytes(t.params), Where::WriteControl);
+}
+
+void add_account_file(Tally& t, CommitSet& set) {
     t.console.message_line(kSavingAccountData);
-    t.machine.files.write(t.account_file_name, account_file_bytes(t.accounts),
-                          Where::WriteAccounts);
+    set.add(t.account_file_name, account_file_bytes(t.accounts), Where::WriteAccounts);
+}
+
+void add_transaction_file(Tally& t, CommitSet& set) {
+    t.console.message_line(kSavingTransactionData);
+    set.add(t.transaction_file_name, transaction_file_bytes(t.transactions),
+            Where::WriteTransactions);
+}
+
+void add_month_files(Tally& t, CommitSet& set) {
+    add_control_file(t, set);
+    add_account_file(t, set);
+    add_transaction_file(t, set);
+}
+
+void write_account_file(Tally& t) {
+    CommitSet set(t.machine.files);
+    add_account_file(t, set);
+    set.commit();
 }
 
 void write_transaction_file(Tally& t) {
-    t.console.message_line(kSavingTransactionData);
-    t.machine.files.write(t.transaction_file_name, transaction_file_bytes(t.transactions),
-                          Where::WriteTransactions);
+    CommitSet set(t.machine.files);
+    add_transaction_file(t, set);
+    set.commit();
 }
 
 void write_month_files(Tally& t) {
-    write_control(t);
-    write_account_file(t);
-    write_transaction_file(t);
+    // Every file is made before anything is written: a value that cannot
+    // go into a file leaves all of them as they were.
+    CommitSet set(t.machine.files);
+    add_month_files(t, set);
+    set.commit();
 }
 
 void save_month(Tally& t) {
-    if (t.closed_period_changed) write_transaction_file(t);
-    if (t.list_changed) {
-        t.machine.files.write(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
-        t.list_changed = false;
-    }
-    if (t.changed && !month_closed(t)) write_month_files(t);
+    CommitSet set(t.machine.files);
+    if (t.closed_period_changed) add_transaction_file(t, set);
+    if (t.list_changed) add_payee_file(t, set);
+    // Search codes wait here only when they were taken back from a
+    // recovery file.
+    if (t.search_codes_changed) add_search_code_file(t, set);
+    if (t.changed && !month_closed(t)) add_month_files(t, set);
+    set.commit();
+    t.list_changed = false;
+    t.search_codes_changed = false;
+    if (!set.empty()) forget_recovery(t);
     t.console.new_line();
 }
 

@@ -71,7 +71,7 @@ void tidy_after_command(Tally& t) {
     }
 }
 
-void command_loop(Tally& t) {
+void command_loop(Tally& t, const CommandTable& commands, const std::function<bool(int)>& refused) {
     Console& c = t.console;
     for (;;) {
         c.locate(t.command_row, kCommandColumn);
@@ -88,7 +88,7 @@ void command_loop(Tally& t) {
         clear_output_area(t);
         const int index = command_index_of(static_cast<unsigned char>(c.answer[0]));
         c.locate(1, 1);
-        if (index == 0) {
+        if (index == 0 || (refused && refused(index))) {
             invalid_key(t);
             continue;
         }
@@ -97,7 +97,7 @@ void command_loop(Tally& t) {
         c.fkeys.disable(10);
         t.help_window.stale = true;
         // A copy: the routine may change the table.
-        const CommandRoutine routine = t.commands[static_cast<std::size_t>(index - 1)];
+        const CommandRoutine routine = commands[static_cast<std::size_t>(index - 1)];
         // The command's printed output, its totals line included, is one
         // print job.
         hold_print_job(t);
@@ -111,6 +111,11 @@ void command_loop(Tally& t) {
 }
 
 }  // namespace
+
+void run_command_loop(Tally& t, const CommandTable& commands,
+                      const std::function<bool(int)>& refused) {
+    command_loop(t, commands, refused);
+}
 
 std::string listed_totals_text(int count, double total) {
     return FormatPicture("####  ", count) + FormatPicture("#######,.##", total);
@@ -151,7 +156,7 @@ void enter_accounting_screen(Tally& t) {
     c.locate(6, 20);
     c.print("Scroll HELP Screen with FUNCTION KEYS 9 & 10");
     draw_frame(t);
-    command_loop(t);
+    command_loop(t, t.commands, {});
 }
 
 void tidy_screen_after_command(Tally& t) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "tally/tally.h"
@@ -9,6 +10,14 @@ namespace tw {
 // that reads one letter at a time, runs its command and tidies the screen.
 // Returns to the main menu after Q or X.
 void enter_accounting_screen(Tally& t);
+
+// The command loop of the accounting screen and of the screens built like
+// it: "ENTER COMMAND" at the command row, one letter, the letter's routine
+// of `commands`, the printed totals and the tidying by the letter's class,
+// until Q or X. A letter that `refused` names beeps like any character that
+// is no letter, and the prompt comes again.
+void run_command_loop(Tally& t, const CommandTable& commands,
+                      const std::function<bool(int)>& refused = {});
 
 // The rules at rows 10, 14 and 24, the help window unless it is stale, the
 // status line when it is on, and the count and total of a transaction

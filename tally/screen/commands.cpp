@@ -17,6 +17,7 @@
 #include "tally/entry/standard_entry.h"
 #include "tally/listings/listing_commands.h"
 #include "tally/accounts/status_data.h"
+#include "tally/checks/print_command.h"
 #include "tally/screen/status_line.h"
 #include "tally/tally.h"
 #include "tally/entry/transaction_entry.h"
@@ -71,7 +72,7 @@ CommandTable accounting_commands() {
     slot('M') = close_month;          // MOVE & SAVE DATA FOR A NEW PERIOD (month close)
     slot('N') = name_account;         // NAME AN ACCOUNT (account commands)
     slot('O') = multiple_condition_query;  // MULTIPLE CONDITION QUERY
-    slot('P') = nullptr;              // PRINT A CHECK
+    slot('P') = print_check_command;  // PRINT A CHECK (check printing)
     slot('Q') = save_and_exit;        // QUIT, SAVE DATA AND EXIT; the loop then returns
     slot('R') = retrieve_code_transactions;  // RETRIEVE TRANSACTIONS FOR A CODE (displays)
     slot('S') = search_comments;      // SEARCH COMMENTS

@@ -330,6 +330,13 @@ TEST(CheckLayout, DamagedFilesAreRefusedWithTheirFault) {
         {"cut in the features", kExampleFile.substr(0, kExampleFile.find("10,50")),
          "ends too early"},
         {"empty", "", "ends too early"},
+        {"a code after the counted ones", kExampleFile + "27\r\n", "more data than"},
+        {"junk behind the end-of-file byte",
+         kExampleFile + "\x1a"
+                        "junk",
+         "more data than"},
+        {"larger than any layout", kExampleFile + std::string(200 * 512, ' '),
+         "more than such a file can hold"},
     };
     for (const Damage& d : cases) {
         MemoryFileSystem fs;

@@ -109,7 +109,7 @@ TEST(AccountFile, DamagedFilesAreReportedNotTrusted) {
         FailureKind kind;
         const char* detail;
     } cases[] = {
-        {account_file({{7, "\"X\",12,ABC"}}), FailureKind::Other, "line 7, item 21: 'ABC'"},
+        {account_file({{7, "\"X\",12,ABC"}}), FailureKind::Other, "line 7, item 3: 'ABC'"},
         {account_file({{61, "\"X\",1E999,0"}}), FailureKind::Other, "too large"},
         {account_file({}, "X"), FailureKind::Other, "line 76"},
         {account_file({}).substr(0, 100), FailureKind::PastEnd, "ends too early"},

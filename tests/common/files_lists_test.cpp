@@ -40,7 +40,6 @@ TEST(PayeeFile, TheCountLineIsReadInEitherForm) {
     } cases[] = {
         {" 0 \r\n", 0},
         {"0\r\n", 0},                             // as TLY_INIT creates it
-        {" 0 \r\n\"GHOST\",\"IGNORED\"\r\n", 0},  // nothing after a zero count is read
         {"1\r\n\"A\",\"B\"\r\n", 1},
         {" 1 \n\"A\",\"B\"\n\x1a", 1},
         {"  1  \r\n A , B \r\n", 1},  // unquoted texts
@@ -53,6 +52,8 @@ TEST(PayeeFile, TheCountLineIsReadInEitherForm) {
         }
     }
     EXPECT_EQ(payee_file_bytes(PayeeList(300)), " 0 \r\n");
+    // Entries after a zero count would be lost by the next write unseen.
+    EXPECT_THROW(read_payees(" 0 \r\n\"GHOST\",\"IGNORED\"\r\n", 300), ProgramFailure);
 }
 
 TEST(PayeeFile, MoreEntriesThanTheCapacityReadsTheCapacity) {

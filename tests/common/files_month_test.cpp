@@ -36,16 +36,24 @@ TEST(MonthFileNames, AreBuiltFromTheMonthAndTheLastTwoDigitsOfTheYear) {
     }
 }
 
-TEST(MonthOfAccountFile, TakesTheMonthAndNineteenHundredPlusTheYearDigits) {
+TEST(MonthOfAccountFile, TakesTheMonthAndTheYearOfItsTwoDigits) {
     struct Case {
         const char* name;
         std::optional<MonthYear> month;
     } cases[] = {
-        {"A09.88", MonthYear{9, 1988}},  {"A01.00", MonthYear{1, 1900}},
-        {"A12.65", MonthYear{12, 1965}}, {"a10.99", MonthYear{10, 1999}},
-        {"A13.88", std::nullopt},        {"A00.88", std::nullopt},
-        {"AXY.88", std::nullopt},        {"A09.8X", std::nullopt},
-        {"A9.88", std::nullopt},         {"", std::nullopt},
+        {"A09.88", MonthYear{9, 1988}},
+        {"A01.00", MonthYear{1, 2000}},
+        {"A12.65", MonthYear{12, 2065}},
+        {"a10.99", MonthYear{10, 1999}},
+        {"A12.99", MonthYear{12, 1999}},
+        {"A03.76", MonthYear{3, 2076}},
+        {"A03.77", MonthYear{3, 1977}},
+        {"A13.88", std::nullopt},
+        {"A00.88", std::nullopt},
+        {"AXY.88", std::nullopt},
+        {"A09.8X", std::nullopt},
+        {"A9.88", std::nullopt},
+        {"", std::nullopt},
         {"A09", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(month_of_account_file(c.name), c.month) << c.name;

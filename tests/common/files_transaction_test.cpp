@@ -60,11 +60,13 @@ TEST(TransactionFile, EveryFieldFormRoundTrips) {
 
 TEST(TransactionFile, AnEmptyTableIsTheSingleLineZero) {
     EXPECT_EQ(transaction_file_bytes(TransactionTable(320)), "0\r\n");
-    for (const char* bytes : {"0\r\n", "0", " 0 \r\n", "0\n\x1a", "0\r\n1,2,3,garbage"}) {
+    for (const char* bytes : {"0\r\n", "0", " 0 \r\n", "0\n\x1a", "0\r\n\r\n  \r\n\x1a\x1a"}) {
         const Loaded<TransactionTable> t = read_transactions(bytes, "T09.88", 320);
         EXPECT_EQ(t.table.count(), 0) << bytes;
         EXPECT_FALSE(t.cut);
     }
+    // Anything after a zero count is records the count leaves out.
+    EXPECT_THROW(read_transactions("0\r\n1,2,3,garbage", "T09.88", 320), ProgramFailure);
 }
 
 TEST(TransactionFile, AmountsAreRoundedToCentsWhenRead) {

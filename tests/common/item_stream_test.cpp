@@ -170,7 +170,7 @@ TEST(ItemReader, ReadingPastTheEndFailsWithTheFileNamed) {
     EXPECT_NE(std::string(f.what()).find("T09.88"), std::string::npos) << f.what();
 }
 
-TEST(ItemReader, ALetterWhereANumberBelongsNamesTheLineAndTheItem) {
+TEST(ItemReader, ALetterWhereANumberBelongsNamesTheLineAndTheItemWithinIt) {
     struct Case {
         const char* bytes;
         int numbers_before;
@@ -178,9 +178,9 @@ TEST(ItemReader, ALetterWhereANumberBelongsNamesTheLineAndTheItem) {
     } cases[] = {
         {"12,ABC\r\n", 1, "line 1, item 2: 'ABC'"},
         // The last item of a line is reported on its own line, not the next.
-        {"1\r\nX\r\n3\r\n", 1, "line 2, item 2: 'X'"},
-        {"1\n2\n\n4,5,\"6\"\n", 4, "line 4, item 5: '6'"},
-        {"1\r\n12A\r\n", 1, "line 2, item 2: '12A'"},
+        {"1\r\nX\r\n3\r\n", 1, "line 2, item 1: 'X'"},
+        {"1\n2\n\n4,5,\"6\"\n", 4, "line 4, item 3: '6'"},
+        {"1\r\n12A\r\n", 1, "line 2, item 1: '12A'"},
     };
     for (const Case& c : cases) {
         ItemReader in(c.bytes, "A09.88", Where::ReadAccounts);
@@ -218,7 +218,7 @@ TEST(ItemReader, JunkAfterAClosingQuoteIsDroppedButAMissingQuoteIsDamage) {
     EXPECT_EQ(in.number(), 6);
     const ProgramFailure f = failure_of([&] { in.text(); });
     EXPECT_EQ(f.kind(), FailureKind::Other);
-    EXPECT_NE(std::string(f.what()).find("line 2, item 3: a text has no closing quote"),
+    EXPECT_NE(std::string(f.what()).find("line 2, item 1: a text has no closing quote"),
               std::string::npos)
         << f.what();
     ItemReader cut("\"GROC", "F", Where::Unknown);

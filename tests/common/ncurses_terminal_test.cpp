@@ -240,6 +240,53 @@ TEST_F(NcursesTerminalTest, SmallWindowWaitsForEnlargingThenRedraws) {
     EXPECT_TRUE(shown);
 }
 
+TEST_F(NcursesTerminalTest, KeysTypedWhileTheWindowIsTooSmallAreKeptForLater) {
+    Pty pty(20, 70);
+    OPEN_OR_SKIP(term, pty);
+    Screen screen;
+    screen.put_text(3, 5, "ACCOUNTING SCREEN", 0x07);
+    std::thread program([&] { term->show(screen); });
+    ASSERT_TRUE(pty.saw(kWindowTooSmall));
+    pty.type("1\x1b[15~y");  // a digit, F5, a letter
+    pty.resize(25, 80);
+    ASSERT_TRUE(pty.saw("ACCOUNTING SCREEN"));
+    program.join();
+    const Key expected[] = {Key::character('1'), function_key(5), Key::character('y')};
+    for (const Key& k : expected) {
+        ASSERT_TRUE(term->key_waiting()) << "the keys typed meanwhile are lost";
+        EXPECT_EQ(term->read_key(), k);
+    }
+}
+
+TEST_F(NcursesTerminalTest, AVisibleCursorIsShownWithTheNormalCapabilityAndShapedApart) {
+    struct Case {
+        const char* type;
+        const char* visible;  // cnorm of the description
+        const char* block;    // how the block shape is asked for
+    };
+    const Case cases[] = {
+        {"xterm-256color", "\x1b[?25h", "\x1b[1 q"},
+        {"screen", "\x1b[?25h", "\x1b[34l"},
+        {"linux", "\x1b[?25h", "\x1b[?8c"},
+    };
+    for (const Case& c : cases) {
+        Pty pty(25, 80);
+        OPEN_OR_SKIP(term, pty, c.type);
+        SCOPED_TRACE(c.type);
+        Screen screen;
+        screen.put_text(18, 27, "ENTER SELECTION", 0x07);
+        screen.locate(18, 50);
+        screen.set_cursor_shape(CursorShape::Block);
+        term->show(screen);
+        ASSERT_TRUE(pty.saw("ENTER SELECTION"));
+        ASSERT_TRUE(pty.saw(c.block)) << pty.output();
+        const std::string out = pty.output();
+        const std::size_t shown = out.rfind(c.visible);
+        ASSERT_NE(shown, std::string::npos) << out;
+        EXPECT_LT(shown, out.rfind(c.block)) << "visible first, then the shape";
+    }
+}
+
 TEST_F(NcursesTerminalTest, ClosedTerminalEndsTheProgramInsteadOfSpinning) {
     Pty pty(25, 80);
     OPEN_OR_SKIP(term, pty);

@@ -107,6 +107,32 @@ TEST(TestCheck, SmallAmountBackToTheMenu) {
     EXPECT_EQ(m.printer.output(), "");
 }
 
+TEST(TestCheck, AnAmountOfAThousandMillionOrMoreIsRefusedAndAskedAgain) {
+    const CheckLayout layout = test::example_layout();
+    for (const char* amount : {"1e306", "1e10", "1000000000"}) {
+        SCOPED_TRACE(amount);
+        EditRig m;
+        m.put_layout(layout);
+        m.put_payees(1);
+        m.record_screens();
+        RunResult r =
+            m.run(std::string("615") + amount + "<Enter><Enter>25<Enter>1<Enter><Enter>x");
+        EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
+        EXPECT_TRUE(m.showed("         AMOUNT MUST BE LESS THAN 1,000,000,000.00  PRESS RETURN? "));
+        EXPECT_EQ(m.terminal.beeps(), 1);
+        // The amount asked again is the one printed.
+        EXPECT_EQ(m.printer.output(),
+                  check_print_bytes(layout, 25, 3650, "PAYEE 1", "MEMO 1", 1234));
+    }
+    EditRig m;
+    m.put_layout(layout);
+    m.put_payees(1);
+    m.run("615999999999.99<Enter>1<Enter><Enter>x");
+    EXPECT_EQ(m.printer.output(),
+              check_print_bytes(layout, 999999999.99, 3650, "PAYEE 1", "MEMO 1", 1234));
+    EXPECT_EQ(m.terminal.beeps(), 0);
+}
+
 TEST(TestCheck, PayeeWindowScrolls) {
     EditRig m;
     m.put_payees(12);

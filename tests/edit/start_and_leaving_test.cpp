@@ -261,6 +261,25 @@ TEST(EditStart, LongPayeeFileCutAt300AndToldOnce) {
     EXPECT_EQ(m.files.writes(kPayeesFile), 0);
 }
 
+TEST(EditStart, ADamagedPayeeFileIsReportedAndTheProgramGoesOnWithoutIt) {
+    EditRig m;
+    const std::string bytes = " 2 \r\n\"ACME\",\"RENT\"\r\n";
+    m.files.put(kPayeesFile, bytes);
+    m.record_screens();
+    RunResult r = m.run("x");
+    EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
+    ASSERT_FALSE(m.screens.empty());
+    const std::string& first = m.screens.front();
+    EXPECT_NE(first.find("while reading file PAYEES, line 3, item 1: the file ends too early"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find("PRESS ANY KEY TO CONTINUE"), std::string::npos);
+    EXPECT_EQ(trimmed(m.row(18)),
+              std::string(18, ' ') + "ENTER CHECKING ACCOUNT NUMBER  (61,75)  [QUIT]?");
+    EXPECT_EQ(m.files.writes(kPayeesFile), 0);
+    EXPECT_EQ(m.files.get(kPayeesFile), bytes);
+}
+
 TEST(EditStart, LayoutFileNamingAnotherAccountIsThatAccountsLayout) {
     EditRig m;
     CheckLayout l = test::example_layout(62);

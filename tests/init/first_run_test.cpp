@@ -84,7 +84,8 @@ TEST(InitFirstRun, EnterAtEveryDefaultCreatesTheEightFilesThenF5StartsTally) {
     for (std::string_view list : test::kListNames)
         EXPECT_EQ(m.files.get(std::string(list)), "0\r\n");
     EXPECT_EQ(m.files.names().size(), 8u);
-    EXPECT_EQ(m.files.total_writes(), 8);
+    // Each written once (the monthly pair through its commit's renames).
+    for (const std::string& name : m.files.names()) EXPECT_EQ(m.files.writes(name), 1) << name;
 
     const int question = m.first_wait_showing(blanks(26) + "RUN TALLYWISE  [Y]? ", done);
     EXPECT_EQ(question, done + 1);

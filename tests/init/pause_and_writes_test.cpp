@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "common/files/commit_set.h"
 #include "init/creation_sequence.h"
 #include "init/initializer.h"
 #include "init_rig.h"
@@ -50,10 +51,29 @@ TEST(InitPause, ThreeSecondsOnTheClockAlsoAcrossMidnight) {
 class WatchedFiles : public MemoryFileSystem {
   public:
     const FunctionKeys* keys = nullptr;
+    // Whether F5 was live at any write of a file, by the file's name; the
+    // temporary files of a commit count for their targets.
     std::map<std::string, bool> f5_live;
+    bool f5_live_at_record = false;
     void write(const std::string& name, std::string_view bytes, Where where) override {
-        f5_live[name] = keys->enabled(5);
+        note(name);
         MemoryFileSystem::write(name, bytes, where);
+    }
+    void rename(const std::string& from, const std::string& to, Where where) override {
+        note(to);
+        MemoryFileSystem::rename(from, to, where);
+    }
+
+  private:
+    void note(std::string name) {
+        const bool live = keys->enabled(5);
+        if (name == kCommitRecordFile) {
+            f5_live_at_record = f5_live_at_record || live;
+            return;
+        }
+        if (name.ends_with(".$$$")) name.resize(name.size() - 4);
+        bool& seen = f5_live[name];
+        seen = seen || live;
     }
 };
 
@@ -78,6 +98,7 @@ TEST(InitPause, F5IsHeldBackWhileControlAndTheMonthlyPairAreWritten) {
     EXPECT_FALSE(files.f5_live.at("CONTROL"));
     EXPECT_FALSE(files.f5_live.at("A09.88"));
     EXPECT_FALSE(files.f5_live.at("T09.88"));
+    EXPECT_FALSE(files.f5_live_at_record);
     EXPECT_EQ(files.f5_live.size(), 8u);
     EXPECT_EQ(terminal.text_at(21, 45, 25), "PRESS ANY KEY TO CONTINUE");
     EXPECT_EQ(terminal.row(22), std::string(80, ' '));

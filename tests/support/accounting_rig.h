@@ -5,6 +5,7 @@
 
 #include "common/console/headless_terminal.h"
 #include "common/errors/failure.h"
+#include "common/files/commit_set.h"
 #include "common/platform/memory_file_system.h"
 #include "support/headless_machine.h"
 #include "support/month_fixture.h"
@@ -15,7 +16,9 @@ namespace tw::test {
 
 // The in-memory files with a record of the order in which files were
 // written (successful writes, appends and renames, by the name given) and
-// of the files read.
+// of the files read. The temporary files and the record of a save's commit
+// are left out of the writes: a file counts as written when its new
+// contents are in place.
 class LoggedFiles : public FileSystem {
   public:
     explicit LoggedFiles(MemoryFileSystem& files) : files_(files) {}
@@ -27,7 +30,7 @@ class LoggedFiles : public FileSystem {
     bool exists(const std::string& name) override { return files_.exists(name); }
     void write(const std::string& name, std::string_view bytes, Where where) override {
         files_.write(name, bytes, where);
-        written.push_back(name);
+        if (!is_commit_work_file(name)) written.push_back(name);
     }
     void append(const std::string& name, std::string_view bytes, Where where) override {
         files_.append(name, bytes, where);
@@ -42,12 +45,23 @@ class LoggedFiles : public FileSystem {
     }
     std::string current_directory() override { return files_.current_directory(); }
     bool change_directory(const std::string& dir) override { return files_.change_directory(dir); }
+    std::vector<std::string> list(const std::string& dir) override { return files_.list(dir); }
+    void sync_directory(const std::string& name, Where where) override {
+        files_.sync_directory(name, where);
+    }
+    bool write_protected(const std::string& name) override { return files_.write_protected(name); }
+    std::optional<std::uintmax_t> size(const std::string& name) override {
+        return files_.size(name);
+    }
 
     std::vector<std::string> written;
     // Every file read, in order, by the name given.
     std::vector<std::string> read_log;
 
   private:
+    static bool is_commit_work_file(const std::string& name) {
+        return name == kCommitRecordFile || (name.ends_with(".$$$") && name != kRewriteWorkFile);
+    }
     MemoryFileSystem& files_;
 };
 

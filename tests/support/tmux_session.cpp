@@ -32,16 +32,24 @@ bool tmux_available() {
     return std::system("command -v tmux >/dev/null 2>&1") == 0;
 }
 
-TmuxSession::TmuxSession(const std::string& program, const std::string& directory) {
+TmuxSession::TmuxSession(const std::string& program, const std::string& directory)
+    : TmuxSession(program, directory, {}) {}
+
+TmuxSession::TmuxSession(const std::string& program, const std::string& directory,
+                         const std::vector<std::string>& environment) {
+    // Through env rather than tmux's -e: tmux sets SHELL itself.
+    std::string settings = environment.empty() ? "" : "env ";
+    for (const std::string& e : environment) settings += quoted(e) + " ";
     socket_ = "tallywise-test-" + std::to_string(getpid()) + "-" +
               std::to_string(reinterpret_cast<std::uintptr_t>(this) % 100000);
     target_ = "t";
-    std::string cmd =
-        "tmux -u -L " + socket_ + " -f /dev/null new-session -d -s t -x 80 -y 25 -c " +
-        quoted(directory) + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
-        // The pane outlives the program, so that what it left on
-        // the terminal and its exit status can be read.
-        "sh -c " + quoted("\"$0\"; echo \"[exit $?]\"; exec cat") + " " + quoted(program);
+    std::string cmd = "tmux -u -L " + socket_ +
+                      " -f /dev/null new-session -d -s t -x 80 -y 25 -c " + quoted(directory) +
+                      " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
+                      // The pane outlives the program, so that what it left on
+                      // the terminal and its exit status can be read.
+                      settings + "sh -c " + quoted("\"$0\"; echo \"[exit $?]\"; exec cat") + " " +
+                      quoted(program);
     if (run(cmd) != 0) throw std::runtime_error("cannot start tmux: " + cmd);
 }
 
@@ -72,6 +80,25 @@ void TmuxSession::send_text(const std::string& text) {
 std::string TmuxSession::capture() {
     std::string out;
     run("tmux -L " + socket_ + " capture-pane -p -t " + target_, &out);
+    return out;
+}
+
+int TmuxSession::program_pid() {
+    std::string out;
+    run("tmux -L " + socket_ + " display-message -p -t " + target_ + " '#{pane_pid}'", &out);
+    const std::string shell = std::to_string(std::atoi(out.c_str()));
+    FILE* f = std::fopen(("/proc/" + shell + "/task/" + shell + "/children").c_str(), "r");
+    if (!f) return 0;
+    int pid = 0;
+    if (std::fscanf(f, "%d", &pid) != 1) pid = 0;
+    std::fclose(f);
+    return pid;
+}
+
+std::string TmuxSession::display(const std::string& format) {
+    std::string out;
+    run("tmux -L " + socket_ + " display-message -p -t " + target_ + " " + quoted(format), &out);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
     return out;
 }
 

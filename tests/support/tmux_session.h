@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace tw::test {
 
@@ -9,6 +10,9 @@ class TmuxSession {
   public:
     // Starts `program` in `directory`. Skips nothing: a missing tmux fails.
     TmuxSession(const std::string& program, const std::string& directory);
+    // The same with more environment settings for the program ("NAME=value").
+    TmuxSession(const std::string& program, const std::string& directory,
+                const std::vector<std::string>& environment);
     ~TmuxSession();
     TmuxSession(const TmuxSession&) = delete;
     TmuxSession& operator=(const TmuxSession&) = delete;
@@ -22,6 +26,11 @@ class TmuxSession {
     // Captures until the pane shows the text; false when it did not appear
     // within the attempts (each attempt is one capture of the pane).
     bool wait_for(const std::string& text, int attempts = 3000);
+    // The process id of the program started (the child of the pane's
+    // shell); 0 when it is not running.
+    int program_pid();
+    // A tmux format expanded for the pane ("#{cursor_flag}", "#{cursor_y}").
+    std::string display(const std::string& format);
 
   private:
     int run(const std::string& command, std::string* output = nullptr);

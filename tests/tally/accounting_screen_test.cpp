@@ -352,11 +352,14 @@ TEST(AccountingScreen, TidyingByClassAndLinesUsed) {
 
 TEST(AccountingScreen, ClassFiveRedrawsTheWholeScreen) {
     ScreenRig m;
-    m.run("p");  // PRINT A CHECK: class 5, its routine not built yet
-    EXPECT_EQ(m.at(1).row(6), kBlankRow);
-    EXPECT_EQ(m.at(1).screen.row_bytes(10), kRule);
-    EXPECT_EQ(m.at(1).row(12), kPromptRow);
-    expect_help_window(m.at(1), 1, "after P");
+    // PRINT A CHECK (class 5), left at once: "Q" at the payee question,
+    // "N" at the check question.
+    m.run("pq<Enter>n");
+    const Wait& after = m.waits.back();
+    EXPECT_EQ(after.row(6), kBlankRow);
+    EXPECT_EQ(after.screen.row_bytes(10), kRule);
+    EXPECT_EQ(after.row(12), kPromptRow);
+    expect_help_window(after, 1, "after P");
 }
 
 TEST(AccountingScreen, ListedCountAndTotalOnRowTwentyFive) {

@@ -118,7 +118,9 @@ TEST(ErrorTrap, FullDiskHalfWayLeavesTheOldFilesAsTheyWere) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(shown_in_order(m, {"ERROR 57 IN LINE 310", "PROGRAM TERMINATING", kSaveQuestion}));
     EXPECT_FALSE(m.ever_shown(kWriteProtected));
-    EXPECT_EQ(m.logged.written, (Names{"CONTROL"}));
+    // The save is one commit: with no room for all of it, no file changed.
+    EXPECT_EQ(m.logged.written, (Names{}));
+    EXPECT_EQ(m.files.get("CONTROL"), control_bytes(test::default_parameters()));
     EXPECT_EQ(m.files.get("A09.88"), test::september_1988_account_bytes());
     EXPECT_EQ(m.files.get("T09.88"), test::september_1988_transaction_bytes());
 }

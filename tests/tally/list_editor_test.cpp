@@ -479,5 +479,47 @@ TEST(ListDisplay, SearchCodesToACTLISTAnd123PRN) {
     EXPECT_EQ(m.files.get("123.PRN"), "1,\"    20\",\"CAR\"\r\n\r\n");
 }
 
+TEST(ListEditors, ADamagedListIsReportedAtTheStartAndNeverWrittenOver) {
+    struct Case {
+        const char* file;
+        std::string bytes;
+        const char* explanation;
+        const char* keys;  // the editor, one entry added, leave (a pause follows)
+    };
+    const Case cases[] = {
+        {"PAYEES", " 2 \r\n\"ACME\",\"RENT\"\r\n",
+         "while reading file PAYEES, line 3, item 1: the file ends too early",
+         "22BOB<Enter><Enter><Enter><Enter>"},
+        {"SRHCODES", " 1X \r\n\"     5\",\"FOOD\"\r\n",
+         "while reading file SRHCODES, line 1, item 1: '1X' is not a number",
+         "82 7<Enter>RENT<Enter><Enter><Enter>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EditorRig m;
+        m.files.put(c.file, c.bytes);
+        // The first key ends the pause of the message, the next the notice.
+        m.run(std::string(" ") + c.keys + " ");
+        ASSERT_FALSE(m.waits.empty());
+        const Screen& first = m.waits.front();
+        std::string shown;
+        for (int r = 1; r <= 24; ++r) shown += first.row_text(r);
+        EXPECT_NE(shown.find(c.explanation), std::string::npos) << shown;
+        EXPECT_EQ(first.row_text(25).substr(39, 25), "PRESS ANY KEY TO CONTINUE");
+        // The run went on with an empty list; leaving the editor after a
+        // change says why the file is kept, and keeps it.
+        const std::string held_back = std::string("FILE '") + c.file + "' IS DAMAGED - NOT WRITTEN";
+        bool told = false;
+        for (const Screen& s : m.waits) {
+            for (int r = 1; r <= 24; ++r)
+                told = told || s.row_text(r).find(held_back) != std::string::npos;
+        }
+        EXPECT_TRUE(told);
+        EXPECT_EQ(m.files.writes(c.file), 0);
+        EXPECT_EQ(m.files.get(c.file), c.bytes);
+        EXPECT_EQ(m.row(18), row_of({{27, "ENTER SELECTION  [QUIT]? "}}));
+    }
+}
+
 }  // namespace
 }  // namespace tw

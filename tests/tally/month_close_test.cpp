@@ -93,15 +93,15 @@ TEST(MonthClose, NextMonthFilesCarriedBalancesAndStatusData) {
         const int pause = m.first_wait_showing("         PRESS ANY KEY TO CONTINUE ");
         ASSERT_GE(pause, 0);
         const std::string& s = m.screens[static_cast<std::size_t>(pause)];
-        EXPECT_EQ(dump_row(s, 1), row_of({{1, "FILE NAMES:  A" + new_suffix}}));
+        EXPECT_EQ(dump_row(s, 1), row_of({{10, "FILE NAMES:  A" + new_suffix}}));
         EXPECT_EQ(dump_row(s, 2), row_of({{23, "T" + new_suffix}}));
         EXPECT_EQ(dump_row(s, 3),
-                  row_of({{1, std::string("THE CURRENT ACCOUNTING PERIOD IS ") + c.period}}));
-        EXPECT_EQ(dump_row(s, 4), row_of({{1, "THE MAXIMUM NUMBER OF RECORDS FOR:"}}));
+                  row_of({{10, std::string("THE CURRENT ACCOUNTING PERIOD IS ") + c.period}}));
+        EXPECT_EQ(dump_row(s, 4), row_of({{10, "THE MAXIMUM NUMBER OF RECORDS FOR:"}}));
         EXPECT_EQ(dump_row(s, 5), row_of({{40, "TRANSACTIONS IS 320"}}));
         EXPECT_EQ(dump_row(s, 6), row_of({{40, "PAYEES IS       300"}}));
         EXPECT_EQ(dump_row(s, 7), row_of({{40, "SEARCH CODES IS 300"}}));
-        EXPECT_EQ(dump_row(s, 8), row_of({{1, "FREE SPACE IS   345678"}}));
+        EXPECT_EQ(dump_row(s, 8), row_of({{10, "FREE SPACE IS   345678"}}));
         EXPECT_EQ(dump_row(s, 9), row_of({{10, "SAVING ACCOUNT DATA"}}));
         EXPECT_EQ(dump_row(s, 10), row_of({{10, "SAVING TRANSACTION DATA"}}));
         EXPECT_EQ(dump_row(s, 11), std::string(80, ' '));
@@ -230,8 +230,9 @@ TEST(MonthClose, TheNewMonthIsOfferedAtTheMenu) {
     MonthRig m("12.88");
     m.run("MY<Enter>Q1<Enter>Q");
     EXPECT_TRUE(m.ever_shown("DO YOU WANT THE FILES FOR January 1989   (Q=QUIT) [Y]"));
-    // Enter keeps it: the new month is in memory, not read again.
-    EXPECT_EQ(m.files.reads("A01.89"), 0);
+    // Enter keeps it: the new month is in memory, not read again (M only
+    // looked for files of it, once).
+    EXPECT_EQ(m.files.reads("A01.89"), 1);
 }
 
 TEST(StatusData, Lines) {
@@ -256,14 +257,14 @@ TEST(StatusData, Lines) {
         t.search_codes = SearchCodeList(32767);
         EXPECT_EQ(status_data_lines(t),
                   (std::vector<std::string>{
-                      std::string("FILE NAMES:  ") + c.account,
+                      std::string(9, ' ') + "FILE NAMES:  " + c.account,
                       std::string(22, ' ') + c.transaction,
-                      std::string("THE CURRENT ACCOUNTING PERIOD IS ") + c.period,
-                      "THE MAXIMUM NUMBER OF RECORDS FOR:",
+                      std::string(9, ' ') + "THE CURRENT ACCOUNTING PERIOD IS " + c.period,
+                      std::string(9, ' ') + "THE MAXIMUM NUMBER OF RECORDS FOR:",
                       std::string(39, ' ') + "TRANSACTIONS IS 250 ",
                       std::string(39, ' ') + "PAYEES IS       12 ",
                       std::string(39, ' ') + "SEARCH CODES IS 32767 ",
-                      "FREE SPACE IS   345678 ",
+                      std::string(9, ' ') + "FREE SPACE IS   345678 ",
                   }));
     }
 }
@@ -272,8 +273,8 @@ TEST(StatusData, CommandZShowsThemInTheOutputArea) {
     AccountingRig m;
     m.run("Z");
     const std::string& s = m.screens.back();
-    EXPECT_EQ(dump_row(s, 1), row_of({{1, "FILE NAMES:  A09.88"}}));
-    EXPECT_EQ(dump_row(s, 8), row_of({{1, "FREE SPACE IS   345678"}}));
+    EXPECT_EQ(dump_row(s, 1), row_of({{10, "FILE NAMES:  A09.88"}}));
+    EXPECT_EQ(dump_row(s, 8), row_of({{10, "FREE SPACE IS   345678"}}));
     EXPECT_EQ(dump_row(s, 9), std::string(80, ' '));
     // Class 6: the frame stays.
     EXPECT_NE(dump_row(s, 12).find("ENTER COMMAND?"), std::string::npos);

@@ -172,8 +172,13 @@ TEST(MonthLoader, MonthTwoDigitYearsFromControl) {
     m.files.put("A01.00", test::september_1988_account_bytes());
     m.files.put("T01.00", "0\r\n");
     m.run(" 1");
-    EXPECT_NE(m.terminal.dump().find("DO YOU WANT THE FILES FOR January 1900   (Q=QUIT) [Y]?"),
+    EXPECT_NE(m.terminal.dump().find("DO YOU WANT THE FILES FOR January 2000   (Q=QUIT) [Y]?"),
               std::string::npos);
+    LoaderRig december("A12.99");
+    december.run(" 1");
+    EXPECT_NE(
+        december.terminal.dump().find("DO YOU WANT THE FILES FOR December 1999   (Q=QUIT) [Y]?"),
+        std::string::npos);
     LoaderRig m2("A01.00");
     m2.files.put("A01.00", test::september_1988_account_bytes());
     m2.files.put("T01.00", "0\r\n");
@@ -250,18 +255,63 @@ TEST(MonthLoader, ReadingStepsFollowTheSelection) {
     EXPECT_EQ(t.accounts.at(1).name.substr(0, 4), "CASH");
 }
 
-TEST(MonthLoader, DamagedAccountFileEndsThroughTheErrorTrap) {
-    LoaderRig m;
-    m.files.put("A09.88", "\"CASH\",12,x\r\n");
-    m.files.put("T09.88", "0\r\n");
-    RunResult r = m.run(" 1<Enter>x");
-    EXPECT_EQ(r.exit_code, 1);
-    std::string screen = m.terminal.dump();
-    EXPECT_NE(screen.find("ERROR 57 IN LINE 300"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("A09.88"), std::string::npos);
-    EXPECT_NE(screen.find("PROGRAM TERMINATING"), std::string::npos);
-    // Nothing was written over the damaged file.
-    EXPECT_EQ(m.files.writes("A09.88"), 0);
+// The fixture's file with one line replaced (1 is the first line).
+std::string with_line(std::string bytes, int line, const std::string& text) {
+    std::size_t start = 0;
+    for (int n = 1; n < line; ++n) start = bytes.find("\r\n", start) + 2;
+    const std::size_t end = bytes.find("\r\n", start);
+    return bytes.replace(start, end - start, text);
+}
+
+TEST(MonthLoader, DamagedMonthFilesAreReportedAndTallyGoesOnAtTheMenu) {
+    struct Case {
+        const char* file;
+        std::string bytes;
+        std::vector<std::string> message;  // the rows of the explanation
+    };
+    const Case cases[] = {
+        {"A09.88",
+         with_line(test::september_1988_account_bytes(), 2, "\"SAVINGS\",1000,22OO"),
+         {"while reading file A09.88, line 2, item 3: '22OO' is not a number"}},
+        {"T09.88",
+         with_line(test::september_1988_transaction_bytes(), 3,
+                   "1200,99,61,4266,\"PAY\",1,0,\"x\""),
+         {"while reading file T09.88, line 3, item 2: the first account 99 is not 1 to 75",
+          "(record 2 of 5)"}},
+    };
+    for (const Case& c : cases) {
+        LoaderRig m;
+        m.files.put("A09.88", test::september_1988_account_bytes());
+        m.files.put("T09.88", test::september_1988_transaction_bytes());
+        m.files.put(c.file, c.bytes);
+        std::vector<std::string> at_pause;
+        m.terminal.on_key_wait = [&](const HeadlessTerminal& h) {
+            if (h.row(25).find("PRESS ANY KEY TO CONTINUE") != std::string::npos)
+                at_pause.push_back(h.dump());
+        };
+        // The pause, then selection 1 again: the month is read again.
+        const RunResult r = m.run(" 1<Enter>x1<Enter>x");
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
+        ASSERT_EQ(at_pause.size(), 2u);
+        std::string rows;
+        for (const std::string& row : c.message) rows += "|" + row;
+        std::string shown;
+        const std::string& screen = at_pause[0];
+        for (int row = 1; row <= 24; ++row) {
+            std::string text = trimmed(screen.substr(static_cast<std::size_t>(row - 1) * 81, 80));
+            if (text.rfind("while reading", 0) == 0 || (!shown.empty() && !text.empty()))
+                shown += "|" + text;
+        }
+        EXPECT_EQ(shown, rows);
+        // Back at the menu with the message gone; nothing was written.
+        EXPECT_EQ(m.terminal.text_at(18, 27, 25), "ENTER SELECTION  [QUIT]? ");
+        EXPECT_EQ(m.terminal.dump().find("while reading"), std::string::npos);
+        EXPECT_EQ(m.files.reads("A09.88"), 2);
+        EXPECT_EQ(m.files.writes("A09.88"), 0);
+        EXPECT_EQ(m.files.writes("T09.88"), 0);
+        EXPECT_EQ(m.files.get(c.file), c.bytes);
+    }
 }
 
 }  // namespace

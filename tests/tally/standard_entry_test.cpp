@@ -96,6 +96,30 @@ TEST(StandardEntry, AMissingListIsReportedAndNothingHappens) {
     EXPECT_EQ(m.t.transactions.count(), 5);
 }
 
+TEST(StandardEntry, ADamagedListIsReportedAndTheCommandEnds) {
+    EntryRig m;
+    const std::string bytes =
+        "2\r\n45.5,61,12,0,\"GROCERIES\",3,2,\" \"\r\n10,99,61,0,\"DOCTOR\",7,3,\" \"\r\n";
+    m.files.put("TRANSCKS", bytes);
+    m.run("B1x");
+    const test::EntryWait& damaged = m.first_showing("while reading file TRANSCKS");
+    EXPECT_EQ(damaged.row(5),
+              row_of({{1,
+                       "while reading file TRANSCKS, line 3, item 2: the first account 99 is "
+                       "not 1 to 75"}}));
+    EXPECT_EQ(damaged.row(6), row_of({{1, "(record 2 of 2)"}}));
+    EXPECT_EQ(damaged.row(25).substr(39, 25), "PRESS ANY KEY TO CONTINUE");
+    // The command ended as for a missing list: nothing entered, nothing
+    // rewritten, and TALLY is back at its command line.
+    EXPECT_FALSE(m.ever_shown("ENTERING TRANSACTION #"));
+    EXPECT_EQ(m.t.transactions.count(), 5);
+    EXPECT_FALSE(m.t.changed);
+    EXPECT_EQ(m.files.get("TRANSCKS"), bytes);
+    EXPECT_FALSE(m.files.has("TEMP.$$$"));
+    EXPECT_EQ(m.command_prompts(), 2);
+    EXPECT_NE(m.last().row(12).find("ENTER COMMAND"), std::string::npos);
+}
+
 TEST(StandardEntry, EveryEntryIsOfferedAndStored) {
     EntryRig m;
     m.files.put("TRANSCKS", standard_list_bytes(five_entries()));

@@ -165,5 +165,54 @@ TEST(EditTransaction, DateDefaultsToTodayAsTakenAtStartUp) {
     EXPECT_EQ(typed.t.transactions.at(1).date, 4281);
 }
 
+// The fixture month with one account's current balance changed.
+std::string accounts_with_balance(int account, double current) {
+    AccountTable a = read_accounts(test::september_1988_account_bytes(), "A09.88");
+    a.at(account).current = current;
+    return account_file_bytes(a);
+}
+
+TEST(EditTransaction, AnAmountOfAThousandMillionOrMoreIsAskedAgain) {
+    for (const char* amount : {"1e306", "1e10", "1000000000"}) {
+        SCOPED_TRACE(amount);
+        EditRig rig;
+        rig.run(std::string("E1<Enter>1") + amount + "<Enter>50<Enter><Enter>");
+        EXPECT_TRUE(rig.ever_shown("AMOUNT MUST BE LESS THAN 1,000,000,000.00"));
+        EXPECT_DOUBLE_EQ(rig.t.transactions.at(1).amount, 50);
+        EXPECT_DOUBLE_EQ(rig.balance(61), 3185.53);
+        EXPECT_DOUBLE_EQ(rig.balance(12), 350);
+    }
+    EditRig largest;
+    largest.run("E1<Enter>1999999999.99<Enter><Enter>");
+    EXPECT_DOUBLE_EQ(largest.t.transactions.at(1).amount, 999999999.99);
+}
+
+TEST(EditTransaction, AChangeThatWouldTakeABalanceToAMillionMillionChangesNothing) {
+    // Transaction 1 is a check of 45.50 from 61 to 12.
+    struct Case {
+        int account;
+        double balance;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {12, -999999999000.0, "E1<Enter>11045.5<Enter> <Enter>"},  // 12 would fall to -10^12
+        {62, -999999999990.0, "E1<Enter>262<Enter> <Enter>"},      // drawn on 62 instead
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        EditRig rig;
+        rig.files.put("A09.88", accounts_with_balance(c.account, c.balance));
+        rig.run(c.keys);
+        EXPECT_TRUE(rig.ever_shown("A BALANCE WOULD REACH 1,000,000,000,000.00 - NOT CHANGED"));
+        const Transaction& r = rig.t.transactions.at(1);
+        EXPECT_DOUBLE_EQ(r.amount, 45.5);
+        EXPECT_EQ(r.first_account, 61);
+        EXPECT_DOUBLE_EQ(rig.balance(c.account), c.balance);
+        EXPECT_DOUBLE_EQ(rig.balance(61), 3190.03);
+        EXPECT_DOUBLE_EQ(rig.balance(12), c.account == 12 ? c.balance : 354.5);
+        EXPECT_FALSE(rig.t.changed);
+    }
+}
+
 }  // namespace
 }  // namespace tw

@@ -14,6 +14,8 @@
 namespace tw {
 namespace {
 
+using namespace std::string_literals;
+
 struct TempDir {
     std::string path;
     TempDir() {
@@ -98,6 +100,125 @@ TEST(TallyInTmux, EntersATransactionAndSavesTheMonthToDisk) {
     EXPECT_NE(a.find("\r\n\"\",0,12.5\r\n"), std::string::npos);
     EXPECT_NE(a.find("\"CHECKING\",2150,3202.53\r\n"), std::string::npos);
     EXPECT_NE(dir.read("CONTROL").find("\"A09.88\",\"T09.88\""), std::string::npos);
+}
+
+TEST(TallyInTmux, TheCursorIsVisibleAtTheOneKeyPrompts) {
+    ASSERT_TRUE(test::tmux_available());
+    TempDir dir;
+    dir.write("CONTROL", control_bytes(test::default_parameters()));
+    dir.write("PAYEES", " 0 \r\n");
+    dir.write("SRHCODES", " 0 \r\n");
+    dir.write("A09.88", test::september_1988_account_bytes());
+    dir.write("T09.88", test::september_1988_transaction_bytes());
+    test::TmuxSession s(kTally, dir.path);
+    ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    // tmux counts rows and columns from 0: the key goes to row 18, column 52.
+    EXPECT_EQ(s.display("#{cursor_flag} #{cursor_y} #{cursor_x}"), "1 17 51");
+    s.send_text("1");
+    ASSERT_TRUE(s.wait_for("(Q=QUIT) [Y]?")) << s.capture();
+    EXPECT_EQ(s.display("#{cursor_flag}"), "1");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
+    EXPECT_EQ(s.display("#{cursor_flag} #{cursor_y}"), "1 11");
+    s.send_text("Q");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+}
+
+// The pane's rows, counted from 1.
+std::string pane_row(const std::string& capture, int row) {
+    std::size_t at = 0;
+    for (int r = 1; r < row && at != std::string::npos; ++r) {
+        at = capture.find('\n', at);
+        if (at != std::string::npos) ++at;
+    }
+    if (at == std::string::npos) return "";
+    return capture.substr(at, capture.find('\n', at) - at);
+}
+
+TEST(TallyInTmux, TheShellExitShowsItsTextInPlaceAndTheShellBelowIt) {
+    ASSERT_TRUE(test::tmux_available());
+    TempDir dir;
+    dir.write("CONTROL", control_bytes(test::default_parameters()));
+    dir.write("PAYEES", " 0 \r\n");
+    dir.write("SRHCODES", " 0 \r\n");
+    test::TmuxSession s(kTally, dir.path, {"SHELL=/bin/sh", "PS1=SHELL> ", "ENV="});
+    ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    s.send_keys("F5");
+    ASSERT_TRUE(s.wait_for("ENTER 'R' TO RETURN TO TALLYWISE")) << s.capture();
+    s.send_text("D");
+    ASSERT_TRUE(s.wait_for("SHELL>")) << s.capture();
+    const std::string screen = s.capture();
+    EXPECT_EQ(pane_row(screen, 5), "        LEAVING TALLYWISE FOR THE COMMAND SHELL") << screen;
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(pane_row(screen, r), "") << screen;
+    EXPECT_EQ(pane_row(screen, 17), "SHELL>") << screen;
+    EXPECT_EQ(s.display("#{cursor_y} #{cursor_x}"), "16 7");
+    // Leaving the shell brings the menu back.
+    s.send_text("exit");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+}
+
+TEST(TallyInTmux, PrintsACheckToThePrinterFile) {
+    ASSERT_TRUE(test::tmux_available());
+    TempDir dir;
+    auto p = test::default_parameters();
+    p.slot(1) = 1049;  // account 61 prints checks; its last check was 1049
+    dir.write("CONTROL", control_bytes(p));
+    dir.write("PAYEES", " 1 \r\n\"ACME PLUMBING\",\"\0\"\r\n"s);
+    dir.write("SRHCODES", " 0 \r\n");
+    dir.write("A09.88", test::september_1988_account_bytes());
+    dir.write("T09.88", test::september_1988_transaction_bytes());
+    // Two print lines: the amount at column 20 and the check number at 60,
+    // then the payee at 10.
+    std::string layout =
+        "61,0,2,0,0,0,0,0,\"99999.99\"\r\n5,3,0\r\n4,0,0\r\n0,0,\"\"\r\n0,0,\"\"\r\n"
+        "60,0,\"ALIGN THE TOP EDGE\"\r\n10,0,\"30\"\r\n20,0,\"$$####,.##\"\r\n";
+    for (int k = 6; k <= 13; ++k) layout += "0,0,\"\"\r\n";
+    dir.write("CHECK61", layout);
+    test::TmuxSession s(kTally, dir.path, {"TALLYWISE_PRINTER=" + dir.path + "/printout"});
+    ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
+    s.send_text(" ");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION")) << s.capture();
+    s.send_text("1");
+    ASSERT_TRUE(s.wait_for("(Q=QUIT) [Y]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER COMMAND")) << s.capture();
+    s.send_text("P");
+    ASSERT_TRUE(s.wait_for("MAKE THE CHECK PAYABLE TO  (= to Search)?")) << s.capture();
+    s.send_text("=acme");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("IS THE TOP LINE THE PAYEE (Q to QUIT)  [Y]?")) << s.capture();
+    s.send_text("Y");
+    ASSERT_TRUE(s.wait_for("OKAY (Enter R to change REMARKS)  [Y]?")) << s.capture();
+    s.send_text("Y");
+    ASSERT_TRUE(s.wait_for("ENTER AMOUNT OF CHECK?")) << s.capture();
+    s.send_text("42");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER CHECKING ACCOUNT NUMBER?")) << s.capture();
+    s.send_text("61");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER CHECK NUMBER  [1050]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("TURN PRINTER ON AND HIT RETURN WHEN READY  (Q=QUIT)?")) << s.capture();
+    EXPECT_NE(s.capture().find("\nALIGN THE TOP EDGE"), std::string::npos);
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
+    s.send_text("Q");
+    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+
+    EXPECT_EQ(dir.read("printout"), std::string(19, ' ') + "    $42.00" + std::string(30, ' ') +
+                                        "1050\r\n" + std::string(9, ' ') + "ACME PLUMBING\r\n");
+    EXPECT_EQ(parse_control(dir.read("CONTROL")).slot(1), 1050);
 }
 
 TEST(TallyInTmux, MissingControlEndsAfterAKey) {

@@ -1,0 +1,33 @@
+#include "common/platform/real_machine.h"
+
+#include "common/console/ncurses_terminal.h"
+#include "common/console/terminal_session.h"
+#include "common/platform/clock.h"
+#include "common/platform/memory_gauge.h"
+#include "common/platform/system_file_system.h"
+#include "common/platform/system_launcher.h"
+#include "common/platform/system_printer.h"
+#include "common/platform/system_shell.h"
+
+namespace tw {
+
+int run_on_real_machine(const std::string& program, const std::function<int(Machine&)>& run) {
+    return run_on_terminal(program, [&](NcursesTerminal& terminal) {
+        const std::string program_directory = running_program_directory();
+        SystemClock clock;
+        SystemFileSystem files;
+        SystemPrinter printer = SystemPrinter::from_environment();
+        SystemShell shell = SystemShell::from_environment();
+        SystemLauncher launcher(program_directory);
+        // The companion program gets the terminal as the shell left it;
+        // a failed start takes the screen back.
+        launcher.before_exec = [&] { terminal.suspend(); };
+        launcher.after_failed_exec = [&] { terminal.resume(); };
+        SystemMemoryGauge memory;
+        Machine machine{terminal, clock,    files,  printer,
+                        shell,    launcher, memory, program_directory};
+        return run(machine);
+    });
+}
+
+}  // namespace tw

@@ -1,0 +1,100 @@
+// A new layout and the CONTROL mark that makes its account a checking
+// account land together or not at all: the save is stopped (killed) or
+// failed at each of its file operations, and TLY_EDIT is started again on
+// the files left behind.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "common/files/commit_set.h"
+#include "edit_rig.h"
+
+namespace tw {
+namespace {
+
+using test::EditRig;
+using test::RunResult;
+using Files = std::map<std::string, std::string>;
+
+// Account 61, not yet marked: a check height of 3, then "7" saves the
+// layout and the mark and starts again.
+const char* const kSaveKeys = "61343<Enter><Enter>7";
+
+// TLY_EDIT started on the files, to its account question; the files then.
+Files start_again(const Files& files) {
+    test::HeadlessMachine m;
+    for (const auto& [name, bytes] : files) m.files.put(name, bytes);
+    const RunResult r = test::run_edit_headless(m.machine);
+    EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
+    EXPECT_NE(m.terminal.dump().find("ENTER CHECKING ACCOUNT NUMBER"), std::string::npos);
+    return m.files.contents();
+}
+
+::testing::AssertionResult old_or_new(const Files& got, const Files& old_set,
+                                      const Files& new_set) {
+    if (got == old_set || got == new_set) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << "neither the old nor the new files:";
+    for (const auto& [name, bytes] : got) {
+        const bool as_old = old_set.count(name) && old_set.at(name) == bytes;
+        const bool as_new = new_set.count(name) && new_set.at(name) == bytes;
+        failure << "\n  " << name << (as_old ? " old" : "") << (as_new ? " new" : "")
+                << (!as_old && !as_new ? " NEITHER" : "");
+    }
+    return failure;
+}
+
+TEST(EditSaveCommit, TheLayoutAndItsMarkAreOneSave) {
+    EditRig whole;
+    const Files old_set = whole.files.contents();
+    whole.run(kSaveKeys);
+    const Files new_set = whole.files.contents();
+    ASSERT_TRUE(new_set.count("CHECK61"));
+    ASSERT_EQ(parse_control(new_set.at("CONTROL"), -1).slot(1), 1);
+    const long long operations = whole.files.operations();
+    // Two temporary files, the record, two renames, the directory, the
+    // record removed.
+    ASSERT_GE(operations, 7);
+
+    for (long long stop = 1; stop <= operations; ++stop) {
+        SCOPED_TRACE("killed at operation " + std::to_string(stop));
+        EditRig m;
+        m.files.stop_at_operation = stop;
+        m.run(kSaveKeys);
+        ASSERT_TRUE(m.files.files_at_stop.has_value());
+        EXPECT_TRUE(old_or_new(start_again(*m.files.files_at_stop), old_set, new_set));
+    }
+    for (long long fail = 1; fail <= operations; ++fail) {
+        SCOPED_TRACE("failed at operation " + std::to_string(fail));
+        EditRig m;
+        m.files.fail_at_operation = fail;
+        // The failure is reported and the program ends after a key.
+        const RunResult r = m.run(std::string(kSaveKeys) + "x");
+        EXPECT_EQ(r.end, RunResult::End::Exited);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_TRUE(m.shows("PROGRAM TERMINATING"));
+        EXPECT_TRUE(old_or_new(start_again(m.files.contents()), old_set, new_set));
+    }
+}
+
+TEST(EditSaveCommit, StartUpFinishesARecordedSave) {
+    // Killed after the record and the layout's rename: the start renames
+    // CONTROL too before it reads it.
+    EditRig m;
+    ProgramParameters marked = m.params;
+    marked.slot(5) = 1;
+    m.files.put("CHECK65", check_layout_bytes(test::example_layout(65)));
+    m.files.put("CONTROL.$$$", control_bytes(marked));
+    m.files.put(kCommitRecordFile,
+                "\"COMMIT\",2\r\n\"CHECK65.$$$\",\"CHECK65\"\r\n\"CONTROL.$$$\",\"CONTROL\"\r\n"
+                "\"END\"\r\n");
+    m.files.put(".PAYEES.tmp.x1Y2z3", "half a list");
+    m.run("");
+    EXPECT_EQ(m.files.get("CONTROL"), control_bytes(marked));
+    EXPECT_FALSE(m.files.has("CONTROL.$$$"));
+    EXPECT_FALSE(m.files.has(kCommitRecordFile));
+    EXPECT_FALSE(m.files.has(".PAYEES.tmp.x1Y2z3"));
+}
+
+}  // namespace
+}  // namespace tw
