@@ -38,7 +38,8 @@ bool is_digit(char c) {
 // reader would fail or where this scanner does not vouch for the value.
 class ItemScanner {
   public:
-    explicit ItemScanner(std::string_view bytes) : p_(bytes.data()) {
+    explicit ItemScanner(std::string_view bytes)
+        : p_(bytes.data()), last_(bytes.data() + bytes.size()) {
         const void* eof = std::memchr(bytes.data(), '\x1a', bytes.size());
         end_ = eof ? static_cast<const char*>(eof) : bytes.data() + bytes.size();
     }
@@ -97,10 +98,11 @@ class ItemScanner {
         return true;
     }
 
-    // Only blanks and line ends up to the end (or the end-of-file byte).
+    // Only blanks, line ends and end-of-file bytes up to the end, past the
+    // first end-of-file byte too.
     bool at_end() const {
-        for (const char* q = p_; q < end_; ++q) {
-            if (!is_blank(*q) && !is_line_end(*q)) return false;
+        for (const char* q = p_; q < last_; ++q) {
+            if (!is_blank(*q) && !is_line_end(*q) && *q != '\x1a') return false;
         }
         return true;
     }
@@ -152,7 +154,8 @@ class ItemScanner {
     }
 
     const char* p_;
-    const char* end_;
+    const char* end_;   // the first end-of-file byte, or the end
+    const char* last_;  // the end of the bytes
 };
 
 bool account_number(ItemScanner& in, int& out) {

@@ -96,10 +96,14 @@ bool list_balance_history(Tally& t, const MonthRange& range, const std::vector<i
     const int highest = *std::max_element(accounts.begin(), accounts.end());
     bool going_on = true;
     for (MonthYear m = range.start; going_on && !month_before(range.final, m); m = next_month(m)) {
-        if (!read_scan_account_lines(t, m, highest)) {
-            c.locate(20, 15);
-            c.print("FILE '" + scan_file_names(t, m).account + "' IS MISSING");
-            pause(t);
+        // A damaged file has shown its damage.
+        const ScanRead read = read_scan_accounts(t, m, highest);
+        if (read != ScanRead::Read) {
+            if (read == ScanRead::Missing) {
+                c.locate(20, 15);
+                c.print("FILE '" + scan_file_names(t, m).account + "' IS MISSING");
+                pause(t);
+            }
             going_on = false;
             break;
         }

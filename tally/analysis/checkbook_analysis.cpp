@@ -99,17 +99,16 @@ void run_analysis(Tally& t, Analysis analysis, int account, const MonthRange& ra
     open_output(t, OutputOptions{.inside_analysis = true});
     MonthYear m = range.start;
     bool cut = false;
-    std::optional<AccountTable> accounts;
+    ScanRead accounts = ScanRead::Missing;
     if (read_scan_transactions(t, m, &cut)) {
         accounts = read_scan_accounts(t, m);
-        if (!accounts) missing_file_message(t, scan_file_names(t, m).account);
+        if (accounts == ScanRead::Missing) missing_file_message(t, scan_file_names(t, m).account);
     }
-    if (!accounts) {
+    if (accounts != ScanRead::Read) {
         close_output(t);
         c.clear();
         return;
     }
-    t.accounts = std::move(*accounts);
     double balance = t.accounts.at(account).opening;
     c.clear();
     c.new_line();

@@ -32,12 +32,9 @@ enum class Leave { ToMenu, NewDates };
 void read_account_names(Tally& t) {
     if (t.accounts_read) return;
     const MonthYear working{t.loaded_month, t.loaded_year};
-    std::optional<AccountTable> accounts = read_scan_accounts(t, working);
-    if (!accounts) {
-        missing_file_message(t, scan_file_names(t, working).account);
-        return;
-    }
-    t.accounts = std::move(*accounts);
+    const ScanRead read = read_scan_accounts(t, working);
+    if (read == ScanRead::Missing) missing_file_message(t, scan_file_names(t, working).account);
+    if (read != ScanRead::Read) return;
     build_account_pages(t);
     t.accounts_read = true;
 }

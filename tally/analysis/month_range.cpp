@@ -50,7 +50,7 @@ bool month_before(MonthYear a, MonthYear b) {
 
 int typed_year(int year) {
     if (year < 0 || year >= 100) return year;
-    return year > 76 ? 1900 + year : 2000 + year;
+    return year_of_two_digits(year);
 }
 
 bool is_range_year(int year) {

@@ -19,20 +19,22 @@ MonthFileNames scan_file_names(const Tally& t, MonthYear m);
 
 // Reads the month's transaction file into the transaction table (one read
 // of the whole file). A missing file shows "FILE '<name>' IS MISSING" with
-// the key pause, leaves the table empty and gives false; a file with more
-// records than the table holds shows the over-limit warning and keeps the
-// first ones (and sets `*cut` when given). A damaged file throws
-// ProgramFailure for the error trap.
+// the key pause, a damaged one (or one larger than any transaction file)
+// the explanation of the damage with the pause; either leaves the table
+// empty and gives false. A file with more records than the table holds
+// shows the over-limit warning and keeps the first ones (and sets `*cut`
+// when given).
 bool read_scan_transactions(Tally& t, MonthYear m, bool* cut = nullptr);
 
-// The month's account file, balances rounded to cents; nothing (and no
-// message) when it is missing.
-std::optional<AccountTable> read_scan_accounts(Tally& t, MonthYear m);
+// How an account file was read.
+enum class ScanRead { Read, Missing, Damaged };
 
-// Accounts 1 to `last` of the month's account file read into the account
-// table (the others stay as they were); false (and no message) when the
-// file is missing.
-bool read_scan_account_lines(Tally& t, MonthYear m, int last);
+// Reads the month's account file into the account table, balances rounded
+// to cents: the whole file, or only the lines of accounts 1 to `last`
+// (the others stay as they were). Missing: nothing shown, the caller
+// places its message. Damaged: the explanation shown with the pause, the
+// table left as it was.
+ScanRead read_scan_accounts(Tally& t, MonthYear m, int last = kAccountCount);
 
 // The day number of the month's first day plus 28125, the date a
 // spreadsheet counts (1 January 1987: 31778); 28125 for a month outside

@@ -379,6 +379,15 @@ TEST(CheckbookAnalysis, MissingMonthFiles) {
         EXPECT_FALSE(m.shown("THE STARTING BALANCE IS")) << missing;
         EXPECT_NE(m.row(18).find("ENTER SELECTION"), std::string::npos) << missing;
     }
+    // A damaged start month: its damage shown, and the analysis ends.
+    AnalysisRig d;
+    d.put_transactions(1, 1988, kJanuary);
+    d.files.put("T01.88", "3\r\n100,61,12,4018,\"CHECK ONE\",0,1001,\"x\"\r\n");
+    d.analyse(std::string(kReconcile61) + " ");
+    EXPECT_TRUE(d.shown("T01.88"));
+    EXPECT_FALSE(d.shown("THE STARTING BALANCE IS"));
+    EXPECT_NE(d.row(18).find("ENTER SELECTION"), std::string::npos);
+    EXPECT_TRUE(d.logged.written.empty());
     // A later month missing: its message, then the final balance.
     AnalysisRig later;
     later.put_transactions(1, 1988, kJanuary);

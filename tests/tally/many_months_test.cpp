@@ -259,6 +259,19 @@ TEST(ManyMonthsSearch, AMissingMonthIsShownAndCountsAsEmpty) {
               (std::vector<std::string>{"T11.87", "T12.87", "T01.88", "T02.88"}));
 }
 
+TEST(ManyMonthsSearch, ADamagedMonthIsShownAndCountsAsEmpty) {
+    MonthsRig m;
+    put_three_rents(m);
+    m.files.put("T12.87", "2\r\n125,61,10,3986,\"RENT DEC\",7,110,\" \"\r\n");
+    m.search(kWinter, "G12*<Enter> ");
+    EXPECT_TRUE(m.ever_shown("T12.87"));
+    EXPECT_EQ(listed_comments(m),
+              (std::vector<std::string>{"RENT NOV", "RENT JAN", "PARKING RENT"}));
+    EXPECT_EQ(m.transaction_files_read(),
+              (std::vector<std::string>{"T11.87", "T12.87", "T01.88", "T02.88"}));
+    EXPECT_FALSE(m.ever_shown("PROGRAM TERMINATING"));
+}
+
 TEST(ManyMonthsSearch, QuitAtAPauseEndsTheScan) {
     MonthsRig m;
     put_three_rents(m);
@@ -382,16 +395,18 @@ TEST(BalanceHistory, ReadsTheAccountFileUpToTheHighestAccountChosen) {
         "A615<Enter><Enter>");
     EXPECT_NE(m.row(1).find("CHECKING"), std::string::npos);
     EXPECT_NE(m.row(2).find("INSURANCE"), std::string::npos);
-    // Account 70 is read, and the damage ends the program through the
-    // error trap.
+    // With account 70 the damage is read: it is shown, the history ends and
+    // the command screen comes back.
     MonthsRig d;
     put_first_quarter_1987(d, 1);
     d.files.put("A01.87", bytes);
     d.search(
         "1<Enter>1987"
         "1<Enter>1987",
-        "A70<Enter>");
-    EXPECT_TRUE(d.ever_shown("PROGRAM TERMINATING"));
+        "A70<Enter> ");
+    EXPECT_TRUE(d.ever_shown("A01.87, line 70"));
+    EXPECT_FALSE(d.ever_shown("PROGRAM TERMINATING"));
+    EXPECT_NE(d.row(12).find("ENTER COMMAND"), std::string::npos);
 }
 
 TEST(BalanceHistory, SpreadsheetRecordsCarryTheMonthsDate) {
