@@ -331,7 +331,11 @@ bool SystemFileSystem::write_protected(const std::string& name) {
 
 std::optional<std::uintmax_t> SystemFileSystem::size(const std::string& name) {
     struct stat st;
-    if (::stat(host_path(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    // The name as it stands first, as read does.
+    const std::string given = dos_to_host_path(name);
+    const bool found = (!given.empty() && ::stat(given.c_str(), &st) == 0) ||
+                       ::stat(host_path(name).c_str(), &st) == 0;
+    if (!found || !S_ISREG(st.st_mode)) return std::nullopt;
     return static_cast<std::uintmax_t>(st.st_size);
 }
 

@@ -50,6 +50,7 @@ const char* const kFiles[] = {
     "1\r\n7,61,1,\r\n10,\"SPLIT\",0,0,x\r\n\r\n",
     "1\r7,61,1,10,\"CR ONLY\",0,0,x\r",
     "1\r\n7,61,1,10,\"EOF BYTE\",0,0,x\r\n\x1aGARBAGE",
+    "1\r\n7,61,1,10,\"EOF BYTES\",0,0,x\r\n\x1a \x1a\r\n",
     "1\r\n,61,1,,\"EMPTY NUMBERS\",,,\r\n",
     "1\r\n5.,61,1,10,\"POINT\",0,0,x\r\n",
     "-0\r\n",
