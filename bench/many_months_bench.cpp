@@ -5,8 +5,9 @@
 // over the range written to ACTLIST, and the balance history of accounts
 // 61 and 5. "per_transaction" is the time for one transaction of the
 // range; "peak_MB" the process's peak resident memory after the run. The
-// searches run over the first year of the range before the whole range,
-// so that the two peaks show whether memory grows with the months.
+// searches run over the first year of the range, then over the whole range
+// without a match, then with their matches, so that the peaks show what
+// grows with the months and what with the lines listed.
 //
 //   bench_many_months [--data DIR] [--from MM.YY] [--to MM.YY] [benchmark flags]
 //
@@ -18,6 +19,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -173,6 +175,17 @@ struct Scan {
         benchmark::DoNotOptimize(files.exists("ACTLIST"));
         files.remove("ACTLIST", tw::Where::ReportFile);
     }
+
+    // The lines one more listing (untimed) writes to ACTLIST, its closing
+    // empty line left out.
+    double lines_of(const std::function<void()>& listing) {
+        terminal.type(std::string(static_cast<std::size_t>(missing_months), ' '));
+        t.output_direction = 'F';
+        listing();
+        const std::string bytes = files.read("ACTLIST").value_or("");
+        files.remove("ACTLIST", tw::Where::ReportFile);
+        return static_cast<double>(std::count(bytes.begin(), bytes.end(), '\n')) - 1;
+    }
 };
 
 double peak_megabytes() {
@@ -215,32 +228,43 @@ void report(benchmark::State& state, const RangeFacts& f) {
     state.counters["peak_MB"] = peak_megabytes();
 }
 
-void register_searches(const fs::path& data, const tw::MonthRange& range, const char* label) {
+// G with the amount typed, over the range.
+void register_amount_search(const fs::path& data, const tw::MonthRange& range,
+                            const std::string& answer, const std::string& label) {
     const RangeFacts f = facts_of(data, range);
-    const std::string suffix = std::string("/") + label;
-    benchmark::RegisterBenchmark(("G_12*" + suffix).c_str(), [=](benchmark::State& state) {
+    benchmark::RegisterBenchmark(("G_" + answer + "/" + label).c_str(),
+                                 [=](benchmark::State& state) {
+                                     Scan s(data);
+                                     s.missing_months = f.missing;
+                                     const tw::SearchWindow amounts = tw::amount_window(answer);
+                                     const auto listing = [&] {
+                                         tw::list_over_range(s.t, range, [&](tw::Tally& t) {
+                                             return tw::list_amount_transactions(t, amounts);
+                                         });
+                                     };
+                                     for (auto _ : state) s.run(listing);
+                                     report(state, f);
+                                     state.counters["lines"] = s.lines_of(listing);
+                                 })
+        ->Unit(benchmark::kMillisecond);
+}
+
+// S with the text typed, over the range.
+void register_comment_search(const fs::path& data, const tw::MonthRange& range,
+                             const std::string& text, const std::string& label) {
+    const RangeFacts f = facts_of(data, range);
+    benchmark::RegisterBenchmark(("S_" + text + "/" + label).c_str(), [=](benchmark::State& state) {
         Scan s(data);
         s.missing_months = f.missing;
-        const tw::SearchWindow amounts = tw::amount_window("12*");
-        for (auto _ : state)
-            s.run([&] {
-                tw::list_over_range(s.t, range, [&](tw::Tally& t) {
-                    return tw::list_amount_transactions(t, amounts);
-                });
+        const tw::CommentPattern pattern = tw::comment_pattern(text);
+        const auto listing = [&] {
+            tw::list_over_range(s.t, range, [&](tw::Tally& t) {
+                return tw::list_comment_transactions(t, pattern);
             });
+        };
+        for (auto _ : state) s.run(listing);
         report(state, f);
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("S_RENT" + suffix).c_str(), [=](benchmark::State& state) {
-        Scan s(data);
-        s.missing_months = f.missing;
-        const tw::CommentPattern pattern = tw::comment_pattern("RENT");
-        for (auto _ : state)
-            s.run([&] {
-                tw::list_over_range(s.t, range, [&](tw::Tally& t) {
-                    return tw::list_comment_transactions(t, pattern);
-                });
-            });
-        report(state, f);
+        state.counters["lines"] = s.lines_of(listing);
     })->Unit(benchmark::kMillisecond);
 }
 
@@ -281,19 +305,28 @@ int main(int argc, char** argv) {
     tw::MonthRange first_year{range.start, range.start};
     for (int n = 1; n < 12 && tw::month_before(first_year.final, range.final); ++n)
         first_year.final = tw::next_month(first_year.final);
-    register_searches(data, first_year, "first_year");
-    register_searches(data, range, "whole_range");
+    // In this order, so that each peak shows what its run added: the first
+    // year; the whole range with no match (the months alone); the whole
+    // range with its matches (the listing's lines are held until ACTLIST
+    // is written whole at its end).
+    register_amount_search(data, first_year, "12*", "first_year");
+    register_amount_search(data, range, "99999", "whole_range_no_match");
+    register_amount_search(data, range, "12*", "whole_range");
+    register_comment_search(data, first_year, "RENT", "first_year");
+    register_comment_search(data, range, "RENT", "whole_range");
     const RangeFacts all = facts_of(data, range);
     benchmark::RegisterBenchmark("A_61_5/whole_range", [=](benchmark::State& state) {
         Scan s(data);
         // A missing account file ends the history after its pause.
         s.missing_months = all.account_file_missing ? 1 : 0;
-        for (auto _ : state) s.run([&] { tw::list_balance_history(s.t, range, {61, 5}); });
+        const auto listing = [&] { tw::list_balance_history(s.t, range, {61, 5}); };
+        for (auto _ : state) s.run(listing);
         state.counters["months"] = all.months;
         state.counters["per_month"] =
             benchmark::Counter(all.months, benchmark::Counter::kIsIterationInvariantRate |
                                                benchmark::Counter::kInvert);
         state.counters["peak_MB"] = peak_megabytes();
+        state.counters["lines"] = s.lines_of(listing);
     })->Unit(benchmark::kMillisecond);
 
     int rest_count = static_cast<int>(rest.size());
