@@ -127,7 +127,12 @@ bool read_transaction_file(Tally& t) {
 
 bool read_month(Tally& t) {
     t.transactions_damaged = false;
-    if (t.selection == 4 || t.selection == 5) return read_transaction_file(t);
+    if (t.selection == 4 || t.selection == 5) {
+        // Another month's transactions take the table: the month of the
+        // accounting screen is read again when it is next chosen.
+        t.files_loaded = false;
+        return read_transaction_file(t);
+    }
     if (t.files_loaded) return true;
     if (!read_account_file(t)) return false;
     t.files_loaded = true;

@@ -242,6 +242,11 @@ TEST(MonthLoader, ReadingStepsFollowTheSelection) {
             EXPECT_EQ(t.transactions.count(), test::kFixtureTransactionCount);
         }
         EXPECT_EQ(t.accounts_read, c.account_reads == 1) << c.selection;
+        // The table holds another month's transactions afterwards: the
+        // accounting month is no longer in memory.
+        if (c.selection != 1) {
+            EXPECT_FALSE(t.files_loaded) << c.selection;
+        }
     }
     // The account file alone, for the account names.
     test::HeadlessMachine m;
