@@ -74,7 +74,7 @@ void TmuxSession::send_keys(const std::string& keys) {
 }
 
 void TmuxSession::send_text(const std::string& text) {
-    run("tmux -L " + socket_ + " send-keys -l -t " + target_ + " " + quoted(text));
+    run("tmux -L " + socket_ + " send-keys -l -t " + target_ + " -- " + quoted(text));
 }
 
 std::string TmuxSession::capture() {

@@ -19,7 +19,7 @@ class TmuxSession {
 
     // Keys in tmux send-keys syntax ("Enter", "F5", "q", ...).
     void send_keys(const std::string& keys);
-    // Sends text literally.
+    // Sends text literally (also text that starts with "-").
     void send_text(const std::string& text);
     // The pane's text, one line per row.
     std::string capture();
