@@ -20,7 +20,19 @@ Tally::Tally(Machine& m) : machine(m), console(m.terminal), help(m.files, m.prog
 }
 
 void write_control(Tally& t) {
-    t.machine.files.write(kControlFile, control_bytes(t.params), Where::WriteControl);
+    // A setting written at once leaves CONTROL naming the month it named:
+    // the month in memory may be an earlier, closed one that is only being
+    // looked at, or one whose files are missing. Only saving or closing the
+    // month changes the names.
+    ProgramParameters p = t.params;
+    if (const auto on_disk = t.machine.files.read(kControlFile)) {
+        const ProgramParameters named = parse_control(*on_disk);
+        if (!named.account_file.empty()) {
+            p.account_file = named.account_file;
+            p.transaction_file = named.transaction_file;
+        }
+    }
+    t.machine.files.write(kControlFile, control_bytes(p), Where::WriteControl);
 }
 
 void pause(Tally& t) {
