@@ -19,7 +19,7 @@ Tally::Tally(Machine& m) : machine(m), console(m.terminal), help(m.files, m.prog
     console.version_text = version_text;
 }
 
-void write_control(Tally& t) {
+ProgramParameters control_as_named(Tally& t) {
     // A setting written at once leaves CONTROL naming the month it named:
     // the month in memory may be an earlier, closed one that is only being
     // looked at, or one whose files are missing. Only saving or closing the
@@ -32,7 +32,11 @@ void write_control(Tally& t) {
             p.transaction_file = named.transaction_file;
         }
     }
-    t.machine.files.write(kControlFile, control_bytes(p), Where::WriteControl);
+    return p;
+}
+
+void write_control(Tally& t) {
+    t.machine.files.write(kControlFile, control_bytes(control_as_named(t)), Where::WriteControl);
 }
 
 void pause(Tally& t) {

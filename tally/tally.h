@@ -109,7 +109,10 @@ int run_tally(Tally& t);
 // ACCOUNTING DATA?  [Y]" until Enter, "Y" or "N"; "Y" saves as Q does.
 void offer_save(Tally& t);
 
-// Writes CONTROL from memory.
+// The parameters in memory with the month names CONTROL holds on disk.
+ProgramParameters control_as_named(Tally& t);
+
+// Writes CONTROL from memory, still naming the month it named.
 void write_control(Tally& t);
 
 // "PRESS ANY KEY TO CONTINUE" at row 25, column 40; skipped once when the

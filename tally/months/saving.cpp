@@ -26,6 +26,21 @@ void add_search_code_file(Tally& t, CommitSet& set) {
         set.add(kSearchCodesFile, search_code_file_bytes(t.search_codes), Where::WriteSearchCodes);
 }
 
+// A closed month's files are never written again, but a check printed
+// while it is shown moves its account's check numbers on: CONTROL takes
+// them, still naming the month it named.
+void add_check_numbers(Tally& t, CommitSet& set) {
+    const ProgramParameters p = control_as_named(t);
+    const auto on_disk = t.machine.files.read(kControlFile);
+    const ProgramParameters old = on_disk ? parse_control(*on_disk) : ProgramParameters{};
+    for (int n = 1; n <= 15; ++n) {
+        if (p.slot(n) != old.slot(n)) {
+            set.add(kControlFile, control_bytes(p), Where::WriteControl);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void add_payee_file(Tally& t, CommitSet& set) {
@@ -94,6 +109,7 @@ void save_month(Tally& t) {
     // recovery file.
     if (t.search_codes_changed) add_search_code_file(t, set);
     if (t.changed && !month_closed(t)) add_month_files(t, set);
+    if (t.changed && month_closed(t)) add_check_numbers(t, set);
     set.commit();
     t.list_changed = false;
     t.search_codes_changed = false;
