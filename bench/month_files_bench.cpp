@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/files/account.h"
+#include "common/files/month_transaction_reader.h"
 #include "common/files/number_text.h"
 #include "common/files/transaction.h"
 
@@ -58,6 +59,32 @@ void BM_ReadMonth(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<long long>(bytes.size()));
 }
 BENCHMARK(BM_ReadMonth)->Unit(benchmark::kMillisecond);
+
+// The item reader alone: what a file the quick way does not take costs.
+void BM_ReadMonthItemByItem(benchmark::State& state) {
+    const std::string bytes = tw::transaction_file_bytes(full_month());
+    for (auto _ : state) {
+        auto loaded = tw::read_transactions_item_by_item(bytes, "T09.88", kMonth);
+        benchmark::DoNotOptimize(loaded.table.count());
+    }
+    per_transaction(state);
+    state.SetBytesProcessed(state.iterations() * static_cast<long long>(bytes.size()));
+}
+BENCHMARK(BM_ReadMonthItemByItem)->Unit(benchmark::kMillisecond);
+
+// The scans through many months read each month into the table kept from
+// the month before.
+void BM_ReadMonthIntoKeptTable(benchmark::State& state) {
+    const std::string bytes = tw::transaction_file_bytes(full_month());
+    tw::TransactionTable table(kMonth);
+    for (auto _ : state) {
+        const int announced = tw::read_transactions_into(table, bytes, "T09.88");
+        benchmark::DoNotOptimize(announced);
+    }
+    per_transaction(state);
+    state.SetBytesProcessed(state.iterations() * static_cast<long long>(bytes.size()));
+}
+BENCHMARK(BM_ReadMonthIntoKeptTable)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndWriteAccounts(benchmark::State& state) {
     tw::AccountTable accounts;

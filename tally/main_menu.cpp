@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/files/number_text.h"
+#include "tally/analysis/checkbook_analysis.h"
+#include "tally/analysis/many_months_search.h"
 #include "tally/lists/list_editor.h"
 #include "tally/lists/standard_editor.h"
 #include "tally/months/month_loader.h"
@@ -139,6 +141,12 @@ void run_selection(Tally& t, int selection) {
             break;
         case 3:
             standard_transaction_editor(t);
+            break;
+        case 4:
+            search_through_many_months(t);
+            break;
+        case 5:
+            checkbook_analysis(t);
             break;
         case 7:
             delete_directed_files(t);

@@ -1,6 +1,8 @@
 #include "common/checks/picture_format.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -100,7 +102,17 @@ std::string format_field(const Field& f, double value) {
     // The exact decimal digits of the rounded value.
     // A finite double has at most 309 digits before the point.
     char buffer[320];
-    std::snprintf(buffer, sizeof buffer, "%.0f", scaled);
+    if (scaled < 1e18) {
+        // A whole number below 10^18 converts to an integer exactly: the
+        // same digits as "%.0f", without the formatter (listings format
+        // several numbers a line).
+        char* end =
+            std::to_chars(buffer, buffer + sizeof buffer - 1, static_cast<std::uint64_t>(scaled))
+                .ptr;
+        *end = '\0';
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%.0f", scaled);
+    }
     std::string digits(buffer);
     while (digits.size() < static_cast<std::size_t>(f.decimals) + 1) digits.insert(0, "0");
     std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(f.decimals));

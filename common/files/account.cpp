@@ -53,6 +53,20 @@ AccountTable read_accounts(std::string_view bytes, const std::string& file_name)
     return table;
 }
 
+void read_account_lines(std::string_view bytes, const std::string& file_name, int last,
+                        AccountTable& table) {
+    ItemReader in(bytes, file_name, Where::ReadAccounts);
+    AccountTable read = table;
+    for (int n = 1; n <= last && n <= kAccountCount; ++n) {
+        Account& a = read.at(n);
+        a.name = in.text();
+        a.opening = read_balance(in);
+        a.current = read_balance(in);
+    }
+    read.recompute_totals();
+    table = std::move(read);
+}
+
 std::string account_file_bytes(const AccountTable& table) {
     ItemWriter out;
     out.reserve(kAccountCount * 32);

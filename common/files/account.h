@@ -58,6 +58,13 @@ inline constexpr const char* kSavingAccountData = "SAVING ACCOUNT DATA";
 // `file_name`; nothing is returned then.
 AccountTable read_accounts(std::string_view bytes, const std::string& file_name);
 
+// Reads the lines of accounts 1 to `last` (1 to 75) of an account file into
+// the table, balances rounded to cents, and leaves the other accounts and
+// the closed flag as they were; the totals are computed again. A damaged
+// line among them throws as read_accounts does, the table then unchanged.
+void read_account_lines(std::string_view bytes, const std::string& file_name, int last,
+                        AccountTable& table);
+
 // The bytes of the account file of the table.
 std::string account_file_bytes(const AccountTable& table);
 

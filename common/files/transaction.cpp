@@ -6,6 +6,7 @@
 #include "common/files/account.h"
 #include "common/files/file_size_limit.h"
 #include "common/files/item_stream.h"
+#include "common/files/month_transaction_reader.h"
 #include "common/files/number_text.h"
 #include "common/files/over_limit.h"
 
@@ -70,6 +71,13 @@ void write_record(ItemWriter& out, const Transaction& t) {
 
 Loaded<TransactionTable> read_transactions(std::string_view bytes, const std::string& file_name,
                                            int capacity, Where where) {
+    if (auto quick = read_well_formed_transactions(bytes, capacity)) return std::move(*quick);
+    return read_transactions_item_by_item(bytes, file_name, capacity, where);
+}
+
+Loaded<TransactionTable> read_transactions_item_by_item(std::string_view bytes,
+                                                        const std::string& file_name, int capacity,
+                                                        Where where) {
     ItemReader in(bytes, file_name, where);
     Loaded<TransactionTable> result{TransactionTable(capacity)};
     TransactionTable& table = result.table;

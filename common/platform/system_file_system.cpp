@@ -145,21 +145,32 @@ std::string SystemFileSystem::host_path(std::string_view name) {
 }
 
 std::optional<std::string> SystemFileSystem::read(const std::string& name) {
-    const std::string path = host_path(name);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // The name as it stands first: when every part of it exists as given,
+    // matching the parts would find the same path.
+    std::string path = dos_to_host_path(name);
+    int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        path = host_path(name);
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR || errno == EISDIR) return std::nullopt;
         fail(errno, Where::Unknown, "cannot read " + name + " (" + path + ")");
     }
     struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool sized = fstat(fd, &st) == 0;
+    if (sized && S_ISDIR(st.st_mode)) {
         ::close(fd);
         return std::nullopt;
     }
+    // The whole file in one read when its size is known; a file that grows
+    // meanwhile is read on to its end.
     std::string bytes;
-    char buffer[65536];
+    std::size_t filled = 0;
+    bytes.resize(sized && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -167,9 +178,10 @@ std::optional<std::string> SystemFileSystem::read(const std::string& name) {
             ::close(fd);
             fail(error, Where::Unknown, "cannot read " + name + " (" + path + ")");
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    bytes.resize(filled);
     return bytes;
 }
 
@@ -319,7 +331,11 @@ bool SystemFileSystem::write_protected(const std::string& name) {
 
 std::optional<std::uintmax_t> SystemFileSystem::size(const std::string& name) {
     struct stat st;
-    if (::stat(host_path(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    // The name as it stands first, as read does.
+    const std::string given = dos_to_host_path(name);
+    const bool found = (!given.empty() && ::stat(given.c_str(), &st) == 0) ||
+                       ::stat(host_path(name).c_str(), &st) == 0;
+    if (!found || !S_ISREG(st.st_mode)) return std::nullopt;
     return static_cast<std::uintmax_t>(st.st_size);
 }
 

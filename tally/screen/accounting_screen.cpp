@@ -159,4 +159,12 @@ void enter_accounting_screen(Tally& t) {
     command_loop(t, t.commands, {});
 }
 
+void tidy_screen_after_command(Tally& t) {
+    tidy_after_command(t);
+}
+
+void add_listed_totals_to_print_job(Tally& t) {
+    print_listed_totals(t);
+}
+
 }  // namespace tw

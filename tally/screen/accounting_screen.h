@@ -32,4 +32,11 @@ void invalid_key(Tally& t);
 // their total with "#######,.##" (17 characters while they fit).
 std::string listed_totals_text(int count, double total);
 
+// The steps around a command of a command screen, for the screens that run
+// their own command loop (the search through many months): the tidying by
+// the command's class, and the count and total of a listing sent to the
+// printer added to its print job.
+void tidy_screen_after_command(Tally& t);
+void add_listed_totals_to_print_job(Tally& t);
+
 }  // namespace tw

@@ -83,6 +83,11 @@ TEST(FormatPicture, OverflowIsShownWholeBehindAPercentSign) {
     // an overflow are never cut.
     EXPECT_EQ(FormatPicture("######,.##", 9999999.99), "%9,999,999.99");
     EXPECT_EQ(FormatPicture("######,.##", 999999.99), "999,999.99");
+    // Every digit of a large value, on both sides of 10^18.
+    EXPECT_EQ(FormatPicture("##", 123456789012345678.0), "%123456789012345680");
+    EXPECT_EQ(FormatPicture("##", 999999999999999872.0), "%999999999999999872");
+    EXPECT_EQ(FormatPicture("##", 1e18), "%1000000000000000000");
+    EXPECT_EQ(FormatPicture("##", 1e21), "%1000000000000000000000");
 }
 
 TEST(FormatPicture, SeveralValuesWithOnePicture) {

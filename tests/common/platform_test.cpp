@@ -231,6 +231,18 @@ TEST_F(SystemFileSystemTest, NamesMatchIgnoringCaseAndNewFilesKeepTheGivenName) 
     EXPECT_EQ(files.read("DATA"), std::nullopt);
 }
 
+TEST_F(SystemFileSystemTest, ReadsWholeFilesOfAnySize) {
+    SystemFileSystem files;
+    std::string big;
+    for (int i = 0; big.size() < 300000; ++i) big += std::to_string(i) + ",";
+    for (const std::string& bytes :
+         {std::string(), std::string("x"), std::string(65536, 'y'), big}) {
+        put_file(path("T01.77"), bytes);
+        EXPECT_EQ(files.read("T01.77"), bytes) << bytes.size();
+        EXPECT_EQ(files.read("t01.77"), bytes) << bytes.size();
+    }
+}
+
 TEST_F(SystemFileSystemTest, DosPathsReachSubdirectoriesInAnyCase) {
     SystemFileSystem files;
     fs::create_directory(path("sub"));

@@ -15,14 +15,18 @@
 namespace tw::test {
 
 // The in-memory files with a record of the order in which files were
-// written (successful writes, appends and renames, by the name given).
-// The temporary files and the record of a save's commit are left out: a
-// file counts as written when its new contents are in place.
+// written (successful writes, appends and renames, by the name given) and
+// of the files read. The temporary files and the record of a save's commit
+// are left out of the writes: a file counts as written when its new
+// contents are in place.
 class LoggedFiles : public FileSystem {
   public:
     explicit LoggedFiles(MemoryFileSystem& files) : files_(files) {}
 
-    std::optional<std::string> read(const std::string& name) override { return files_.read(name); }
+    std::optional<std::string> read(const std::string& name) override {
+        read_log.push_back(name);
+        return files_.read(name);
+    }
     bool exists(const std::string& name) override { return files_.exists(name); }
     void write(const std::string& name, std::string_view bytes, Where where) override {
         files_.write(name, bytes, where);
@@ -51,6 +55,8 @@ class LoggedFiles : public FileSystem {
     }
 
     std::vector<std::string> written;
+    // Every file read, in order, by the name given.
+    std::vector<std::string> read_log;
 
   private:
     static bool is_commit_work_file(const std::string& name) {

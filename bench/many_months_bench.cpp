@@ -1,0 +1,340 @@
+// The search through many months over every month that dates can hold:
+// January 1977 to December 2065, 1,068 months of 320 transactions, as
+// files on disk, read through the real file system. Timed through the code
+// the commands run once their question is answered: G "12*" and S "RENT"
+// over the range written to ACTLIST, and the balance history of accounts
+// 61 and 5. "per_transaction" is the time for one transaction of the
+// range; "peak_MB" the process's peak resident memory after the run. The
+// searches run over the first year of the range, then over the whole range
+// without a match, then with their matches, so that the peaks show what
+// grows with the months and what with the lines listed.
+//
+//   bench_many_months [--data DIR] [--from MM.YY] [--to MM.YY] [benchmark flags]
+//
+// Without --data the months are written to a temporary directory, removed
+// at the end. With it, the month files of DIR are searched (any missing
+// month is passed over as the command passes over it) and nothing is
+// written there: ACTLIST goes to a temporary directory.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "common/console/headless_terminal.h"
+#include "common/dates/day_number.h"
+#include "common/files/account.h"
+#include "common/files/month_files.h"
+#include "common/files/number_text.h"
+#include "common/files/transaction.h"
+#include "common/platform/clock.h"
+#include "common/platform/memory_gauge.h"
+#include "common/platform/system_file_system.h"
+#include "tally/analysis/balance_history.h"
+#include "tally/analysis/month_range.h"
+#include "tally/analysis/range_searches.h"
+#include "tally/entry/posting.h"
+#include "tally/listings/amount_search.h"
+#include "tally/listings/comment_search.h"
+#include "tally/tally.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPerMonth = 320;
+
+// What a month of a household looks like: the comment, the accounts, an
+// amount range in cents and the search code.
+struct Kind {
+    const char* comment;
+    int first, second;
+    int low_cents, high_cents;
+    int code;
+};
+const Kind kKinds[] = {
+    {"RENT FOR THE MONTH", 61, 20, 65000, 125000, 12},
+    {"SAFEWAY GROCERIES", 61, 12, 1200, 18000, 3},
+    {"PG&E ELECTRIC AND GAS", 61, 13, 4000, 16000, 5},
+    {"PACIFIC BELL", 61, 13, 2500, 9000, 5},
+    {"PAYCHECK ACME TOOL CO", 2, 61, 90000, 240000, 1},
+    {"CAR RENTAL AIRPORT", 62, 11, 3000, 30000, 8},
+    {"SHELL GASOLINE", 62, 11, 1500, 6000, 8},
+    {"DR MILLER OFFICE VISIT", 61, 10, 2000, 25000, 6},
+    {"TRANSFER TO SAVINGS", 61, 2, 5000, 50000, 0},
+    {"CASH FROM ATM", 61, 1, 2000, 20000, 0},
+    {"BIRTHDAY GIFT FOR PARENTS", 62, 14, 1000, 15000, 9},
+    {"VISA PAYMENT", 61, 62, 10000, 90000, 0},
+    {"LUNCH", 1, 15, 400, 2500, 3},
+    {"WATER AND GARBAGE", 61, 13, 2000, 7000, 5},
+    {"AUTO INSURANCE", 61, 5, 30000, 90000, 7},
+    {"HARDWARE STORE", 62, 16, 500, 12500, 4},
+};
+
+// A small deterministic generator, so that every run writes the same months.
+struct Sequence {
+    unsigned long long state;
+    unsigned next() {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<unsigned>(state >> 33);
+    }
+};
+
+void write_file(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// Writes the month files of every month dates can hold into the directory.
+void write_century(const fs::path& dir) {
+    tw::AccountTable accounts;
+    const std::pair<int, const char*> names[] = {
+        {1, "CASH"},   {2, "SAVINGS"},    {3, "BONDS"},      {5, "INSURANCE"}, {10, "MEDICAL"},
+        {11, "CAR"},   {12, "GROCERIES"}, {13, "UTILITIES"}, {14, "GIFTS"},    {15, "MEALS"},
+        {16, "HOUSE"}, {20, "RENT"},      {61, "CHECKING"},  {62, "VISA"}};
+    for (const auto& [n, name] : names) accounts.at(n).name = name;
+    accounts.at(61).opening = accounts.at(61).current = 2500;
+    Sequence random{1977};
+    int check = 1000;
+    for (int year = tw::kFirstYear; year <= tw::kLastYear; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            tw::TransactionTable table(kPerMonth);
+            for (int i = 0; i < kPerMonth; ++i) {
+                const Kind& k = kKinds[random.next() % std::size(kKinds)];
+                tw::Transaction r;
+                const int cents =
+                    k.low_cents +
+                    static_cast<int>(random.next() %
+                                     static_cast<unsigned>(k.high_cents - k.low_cents + 1));
+                r.amount = tw::RoundCents(cents / 100.0);
+                r.first_account = k.first;
+                r.second_account = k.second;
+                r.date = static_cast<std::int16_t>(
+                    *tw::day_number(month, 1 + static_cast<int>(random.next() % 28), year));
+                r.comment = k.comment;
+                r.search_code = static_cast<std::int16_t>(k.code);
+                r.number = static_cast<std::int16_t>(k.first == 61 ? check++ % 30000 : 0);
+                r.cleared = "x xio"[random.next() % 5];
+                table.append(r);
+                tw::apply_posting(accounts, r, +1);
+            }
+            write_file(dir / tw::bare_account_file_name(month, year),
+                       tw::account_file_bytes(accounts));
+            write_file(dir / tw::bare_transaction_file_name(month, year),
+                       tw::transaction_file_bytes(table));
+            for (int n = 1; n <= tw::kAccountCount; ++n)
+                accounts.at(n).opening = accounts.at(n).current;
+        }
+    }
+}
+
+// "MM.YY" as the date-range dialogue takes a month and a two-digit year.
+bool parse_month(const std::string& text, tw::MonthYear& out) {
+    int month = 0, year = 0;
+    char dot = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d", &month, &dot, &year) != 3 || dot != '.') return false;
+    if (month < 1 || month > 12 || !tw::is_range_year(year)) return false;
+    out = {month, tw::typed_year(year)};
+    return true;
+}
+
+// TALLY's state on a headless terminal and the real file system, output
+// to ACTLIST in the scratch directory.
+struct Scan {
+    tw::HeadlessTerminal terminal;
+    tw::FixedClock clock;
+    tw::SystemFileSystem files;
+    tw::RecordingPrinter printer;
+    tw::RecordingShell shell;
+    tw::RecordingLauncher launcher;
+    tw::FixedMemoryGauge memory{345678};
+    tw::Machine machine{terminal, clock, files, printer, shell, launcher, memory, ""};
+    tw::Tally t{machine};
+    int missing_months = 0;  // each takes a key at its message
+
+    explicit Scan(const fs::path& data) {
+        t.params.data_directory = data.string() + "/";
+        t.transactions = tw::TransactionTable(tw::kMaxTableCapacity);
+        t.output_direction = 'F';
+    }
+
+    // One command's listing over the range; ACTLIST removed afterwards, so
+    // that every run appends to an empty file.
+    void run(const std::function<void()>& listing) {
+        terminal.type(std::string(static_cast<std::size_t>(missing_months), ' '));
+        t.output_direction = 'F';
+        listing();
+        benchmark::DoNotOptimize(files.exists("ACTLIST"));
+        files.remove("ACTLIST", tw::Where::ReportFile);
+    }
+
+    // The lines one more listing (untimed) writes to ACTLIST, its closing
+    // empty line left out.
+    double lines_of(const std::function<void()>& listing) {
+        terminal.type(std::string(static_cast<std::size_t>(missing_months), ' '));
+        t.output_direction = 'F';
+        listing();
+        const std::string bytes = files.read("ACTLIST").value_or("");
+        files.remove("ACTLIST", tw::Where::ReportFile);
+        return static_cast<double>(std::count(bytes.begin(), bytes.end(), '\n')) - 1;
+    }
+};
+
+double peak_megabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+struct RangeFacts {
+    int months = 0;
+    int missing = 0;  // transaction files
+    bool account_file_missing = false;
+    long long transactions = 0;
+};
+
+RangeFacts facts_of(const fs::path& data, const tw::MonthRange& range) {
+    RangeFacts f;
+    tw::SystemFileSystem files;
+    for (tw::MonthYear m = range.start; !tw::month_before(range.final, m); m = tw::next_month(m)) {
+        ++f.months;
+        if (!files.exists((data / tw::bare_account_file_name(m.month, m.year)).string()))
+            f.account_file_missing = true;
+        const std::string name = (data / tw::bare_transaction_file_name(m.month, m.year)).string();
+        const auto bytes = files.read(name);
+        if (!bytes) {
+            ++f.missing;
+            continue;
+        }
+        f.transactions += tw::read_transactions(*bytes, name, tw::kMaxTableCapacity).table.count();
+    }
+    return f;
+}
+
+void report(benchmark::State& state, const RangeFacts& f) {
+    state.SetItemsProcessed(state.iterations() * f.transactions);
+    state.counters["months"] = f.months;
+    state.counters["per_transaction"] = benchmark::Counter(
+        static_cast<double>(f.transactions),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["peak_MB"] = peak_megabytes();
+}
+
+// G with the amount typed, over the range.
+void register_amount_search(const fs::path& data, const tw::MonthRange& range,
+                            const std::string& answer, const std::string& label) {
+    const RangeFacts f = facts_of(data, range);
+    benchmark::RegisterBenchmark(("G_" + answer + "/" + label).c_str(),
+                                 [=](benchmark::State& state) {
+                                     Scan s(data);
+                                     s.missing_months = f.missing;
+                                     const tw::SearchWindow amounts = tw::amount_window(answer);
+                                     const auto listing = [&] {
+                                         tw::list_over_range(s.t, range, [&](tw::Tally& t) {
+                                             return tw::list_amount_transactions(t, amounts);
+                                         });
+                                     };
+                                     for (auto _ : state) s.run(listing);
+                                     report(state, f);
+                                     state.counters["lines"] = s.lines_of(listing);
+                                 })
+        ->Unit(benchmark::kMillisecond);
+}
+
+// S with the text typed, over the range.
+void register_comment_search(const fs::path& data, const tw::MonthRange& range,
+                             const std::string& text, const std::string& label) {
+    const RangeFacts f = facts_of(data, range);
+    benchmark::RegisterBenchmark(("S_" + text + "/" + label).c_str(), [=](benchmark::State& state) {
+        Scan s(data);
+        s.missing_months = f.missing;
+        const tw::CommentPattern pattern = tw::comment_pattern(text);
+        const auto listing = [&] {
+            tw::list_over_range(s.t, range, [&](tw::Tally& t) {
+                return tw::list_comment_transactions(t, pattern);
+            });
+        };
+        for (auto _ : state) s.run(listing);
+        report(state, f);
+        state.counters["lines"] = s.lines_of(listing);
+    })->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string data_arg;
+    std::string from = "01.77", to = "12.65";
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--data" || a == "--from" || a == "--to") && i + 1 < argc) {
+            (a == "--data" ? data_arg : a == "--from" ? from : to) = argv[++i];
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    tw::MonthRange range;
+    if (!parse_month(from, range.start) || !parse_month(to, range.final) ||
+        tw::month_before(range.final, range.start)) {
+        std::cerr << "bench_many_months: --from and --to take MM.YY, the start not after the end\n";
+        return 2;
+    }
+    const fs::path scratch =
+        fs::temp_directory_path() / ("tallywise_many_months_" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    fs::path data;
+    if (data_arg.empty()) {
+        data = scratch / "data";
+        fs::create_directories(data);
+        write_century(data);
+    } else {
+        data = fs::absolute(data_arg);
+    }
+    // ACTLIST is written in the current directory.
+    fs::current_path(scratch);
+
+    tw::MonthRange first_year{range.start, range.start};
+    for (int n = 1; n < 12 && tw::month_before(first_year.final, range.final); ++n)
+        first_year.final = tw::next_month(first_year.final);
+    // In this order, so that each peak shows what its run added: the first
+    // year; the whole range with no match (the months alone); the whole
+    // range with its matches (the listing's lines are held until ACTLIST
+    // is written whole at its end).
+    register_amount_search(data, first_year, "12*", "first_year");
+    register_amount_search(data, range, "99999", "whole_range_no_match");
+    register_amount_search(data, range, "12*", "whole_range");
+    register_comment_search(data, first_year, "RENT", "first_year");
+    register_comment_search(data, range, "RENT", "whole_range");
+    const RangeFacts all = facts_of(data, range);
+    benchmark::RegisterBenchmark("A_61_5/whole_range", [=](benchmark::State& state) {
+        Scan s(data);
+        // A missing account file ends the history after its pause.
+        s.missing_months = all.account_file_missing ? 1 : 0;
+        const auto listing = [&] { tw::list_balance_history(s.t, range, {61, 5}); };
+        for (auto _ : state) s.run(listing);
+        state.counters["months"] = all.months;
+        state.counters["per_month"] =
+            benchmark::Counter(all.months, benchmark::Counter::kIsIterationInvariantRate |
+                                               benchmark::Counter::kInvert);
+        state.counters["peak_MB"] = peak_megabytes();
+        state.counters["lines"] = s.lines_of(listing);
+    })->Unit(benchmark::kMillisecond);
+
+    int rest_count = static_cast<int>(rest.size());
+    benchmark::Initialize(&rest_count, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    fs::current_path(fs::temp_directory_path(), ignored);
+    fs::remove_all(scratch, ignored);
+    return 0;
+}

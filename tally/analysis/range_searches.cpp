@@ -1,0 +1,75 @@
+#include "tally/analysis/range_searches.h"
+
+#include <algorithm>
+
+#include "tally/analysis/month_scan.h"
+#include "tally/listings/list_transaction.h"
+#include "tally/listings/listing_commands.h"
+#include "tally/tally.h"
+
+namespace tw {
+
+namespace {
+
+// The query screen takes the whole screen.
+constexpr int kWholeScreen = 25;
+
+}  // namespace
+
+bool list_over_range(Tally& t, const MonthRange& range, const MonthPart& month_part) {
+    open_transaction_listing(t);
+    bool going_on = true;
+    for (MonthYear m = range.start; going_on && !month_before(range.final, m); m = next_month(m)) {
+        read_scan_transactions(t, m);
+        going_on = month_part(t) && !abandon_signal_left(t);
+    }
+    close_transaction_listing(t);
+    return going_on;
+}
+
+void find_account_transactions_over_range(Tally& t, const MonthRange& range) {
+    const auto accounts = ask_account_range(t);
+    if (!accounts) return;
+    list_over_range(t, range, [&](Tally& s) { return list_account_transactions(s, *accounts); });
+}
+
+void get_amount_transactions_over_range(Tally& t, const MonthRange& range) {
+    const auto amounts = ask_amount(t);
+    if (!amounts) return;
+    list_over_range(t, range, [&](Tally& s) { return list_amount_transactions(s, *amounts); });
+}
+
+void search_by_check_number_over_range(Tally& t, const MonthRange& range) {
+    const auto search = ask_check_search(t);
+    if (!search) return;
+    list_over_range(t, range, [&](Tally& s) { return list_check_transactions(s, *search); });
+}
+
+void multiple_condition_query_over_range(Tally& t, const MonthRange& range) {
+    Console& c = t.console;
+    clear_abandon_signal(t);
+    // The query mode stays on from the first question to the end of the
+    // listing.
+    c.query_mode = true;
+    const auto conditions = ask_query_conditions(t);
+    if (conditions) {
+        list_over_range(t, range,
+                        [&](Tally& s) { return list_query_transactions(s, *conditions); });
+        t.lines_used = std::max(t.lines_used, kWholeScreen);
+    }
+    c.query_mode = false;
+    c.query_result = 0;
+}
+
+void retrieve_code_transactions_over_range(Tally& t, const MonthRange& range) {
+    const SearchWindow codes = ask_search_code(t);
+    list_over_range(t, range, [&](Tally& s) { return list_code_transactions(s, codes); });
+}
+
+void search_comments_over_range(Tally& t, const MonthRange& range) {
+    const auto pattern = ask_search_string(t);
+    if (!pattern) return;
+    list_over_range(t, range, [&](Tally& s) { return list_comment_transactions(s, *pattern); });
+}
+
+}  // namespace tw
