@@ -29,9 +29,9 @@ run: build
 	@mkdir -p "$(DATA)"
 	@cd "$(DATA)" && \
 	if [ -e CONTROL ] || ls | grep -qix control; then \
-	  exec "$(CURDIR)/$(BUILD)/bin/tally"; \
-	elif [ -x "$(CURDIR)/$(BUILD)/bin/tly_init" ]; then \
-	  exec "$(CURDIR)/$(BUILD)/bin/tly_init"; \
+	  exec "$(abspath $(BUILD))/bin/tally"; \
+	elif [ -x "$(abspath $(BUILD))/bin/tly_init" ]; then \
+	  exec "$(abspath $(BUILD))/bin/tly_init"; \
 	else \
 	  echo "No CONTROL in $(DATA)/ yet and no $(BUILD)/bin/tly_init to create it: run make build, then make run again."; exit 1; \
 	fi

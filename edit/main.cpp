@@ -11,7 +11,8 @@ namespace {
 const tw::ProgramDescription kTlyEdit{
     "tly_edit", "TALLYWISE TLY_EDIT Version 2.20",
     "TLY_EDIT, the check-format setup program: the layout of the printed check for\n"
-    "each checking account, and the test check."};
+    "each checking account, and the test check.",
+    "", /*reads_printer=*/true, /*reads_shell=*/false};
 
 }  // namespace
 

@@ -13,6 +13,8 @@ namespace tw {
 
 namespace {
 
+constexpr int kHintRow = 25;
+
 constexpr const char* kMenuText =
     "   M A S T E R   M E N U~"
     "   - - - - - -   - - - -~"
@@ -29,7 +31,7 @@ void show_menu(CheckEditor& e) {
     Console& c = e.console;
     c.clear();
     c.service.write_block(50, kMenuText, 6, 26);
-    c.screen.put_text(25, 19, "PRESS FUNCTION KEY 4 FOR LIST OF FUNCTIONS");
+    c.screen.put_text(kHintRow, 19, "PRESS FUNCTION KEY 4 FOR LIST OF FUNCTIONS");
     e.menu_in_use = kMenuMaster;
 }
 
@@ -75,6 +77,9 @@ void master_menu(CheckEditor& e) {
             if (selection >= 1 && selection <= 7) break;
             c.screen.blank(18, 40, 4);
         }
+        // The menu is left: its hint goes, so that the lines printed below
+        // the menu, which scroll the screen, do not mix with it.
+        if (c.answer.empty() || selection == 7) c.screen.blank(kHintRow, 1, 80);
         if (c.answer.empty()) {
             // Returns only when a crowded print line was refused.
             save_and_leave(e, 26);

@@ -104,7 +104,9 @@ void overlay_lines(CheckEditor& e) {
             selection = one_key(e);
             if (c.answer.empty()) return;
             if (selection >= 1 && selection <= 4) break;
-            c.screen.blank(row, 36, 8);
+            // The reply's columns, which start after the prompt and its
+            // "? " at column 46.
+            c.screen.blank(row, 46, 8);
         }
         switch (selection) {
             case 1:

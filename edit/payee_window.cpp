@@ -65,6 +65,11 @@ void scroll_payees_down(CheckEditor& e) {
 }
 
 void close_payee_window(CheckEditor& e) {
+    // The window's rows are cleared, so that the lines printed next do
+    // not stand over payee lines.
+    if (e.payee_window.shown)
+        e.console.service.clear_window(e.screen_attribute(), kWindowTop, 1,
+                                       kWindowTop + kWindowRows - 1);
     e.payee_window.shown = false;
     e.console.fkeys.disable(9);
     e.console.fkeys.disable(10);

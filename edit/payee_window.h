@@ -13,7 +13,8 @@ void show_payee_window(CheckEditor& e);
 void scroll_payees_up(CheckEditor& e);
 void scroll_payees_down(CheckEditor& e);
 
-// The window counts as gone; F9 and F10 are dead.
+// The window is taken off the screen and counts as gone; F9 and F10 are
+// dead.
 void close_payee_window(CheckEditor& e);
 
 }  // namespace tw

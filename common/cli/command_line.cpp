@@ -22,12 +22,16 @@ void print_help(const ProgramDescription& p, std::ostream& out) {
         << "menus; each looks for the others next to its own executable, where the text\n"
         << "resource EDATA220 also lives (or in the current directory).\n"
         << "\n"
-        << "Settings:\n"
-        << "  TALLYWISE_PRINTER  where printed output goes: a device or file path, or\n"
-        << "                     |command to pipe each print job to a command; without\n"
-        << "                     it, output is appended to LPT1.PRN in the current directory\n"
-        << "  SHELL              the shell of the special exits (F5); /bin/sh when unset\n"
-        << "\n"
+        << "Settings:\n";
+    if (p.reads_printer)
+        out << "  TALLYWISE_PRINTER  where printed output goes: a device or file path, or\n"
+            << "                     |command to pipe each print job to a command; without\n"
+            << "                     it, output is appended to LPT1.PRN in the current directory\n";
+    if (p.reads_shell)
+        out << "  SHELL              the shell of the special exits (F5); /bin/sh when unset\n";
+    if (!p.reads_printer && !p.reads_shell)
+        out << "  none: everything " << p.name << " uses is in CONTROL\n";
+    out << "\n"
         << "Options:\n"
         << "  --help             this text\n"
         << "  --version          the version\n"

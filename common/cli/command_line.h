@@ -13,6 +13,10 @@ struct ProgramDescription {
     const char* purpose;  // one line: what the program is for
     // Extra lines of --help (the program's own options), may be empty.
     const char* options = "";
+    // The environment settings the program reads: where printed output
+    // goes, and the shell of the special exits.
+    bool reads_printer = true;
+    bool reads_shell = true;
 };
 
 // The arguments after the program name.

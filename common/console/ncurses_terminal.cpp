@@ -595,6 +595,14 @@ void NcursesTerminal::suspend() {
     std::fflush(output_);
 }
 
+void NcursesTerminal::hand_over() {
+    def_prog_mode();
+    curs_set(1);
+    reset_cursor_style();
+    endwin();
+    std::fflush(output_);
+}
+
 void NcursesTerminal::write_last_screen_in_place() {
     const char* move = string_capability("cup");
     if (move == nullptr) {

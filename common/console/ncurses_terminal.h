@@ -71,6 +71,10 @@ class NcursesTerminal : public Terminal {
     void beep() override;
     void suspend() override;
     void resume() override;
+    // Gives the terminal up for a companion program started in this
+    // program's place: curses ends and the normal screen is left as it is,
+    // so a chain of programs leaves only the last one's screen behind.
+    void hand_over();
 
     // The milliseconds an ESC waits for the rest of a key sequence.
     static constexpr int kEscapeDelayMs = 25;

@@ -8,7 +8,9 @@ DateAnswer DatePrompt::ask(Console& c, int default_date) {
     for (;;) {
         c.print("DATE  [" + short_date(default_date) + "]");
         if (default_date > 0) last_year = date_of_day(default_date).year;
-        const NumberList list = c.number_list(-1);
+        // The brackets end the prompt: the answer follows them directly,
+        // without the number list's own "NUMBER".
+        const NumberList list = c.read_number_list(-1);
         if (list.overflow) {
             // The number list has shown "INPUT ERROR"; a number too large
             // for any date is asked again rather than taken as the default.

@@ -19,9 +19,10 @@ int run_on_real_machine(const std::string& program, const std::function<int(Mach
         SystemPrinter printer = SystemPrinter::from_environment();
         SystemShell shell = SystemShell::from_environment();
         SystemLauncher launcher(program_directory);
-        // The companion program gets the terminal as the shell left it;
-        // a failed start takes the screen back.
-        launcher.before_exec = [&] { terminal.suspend(); };
+        // The companion program gets the terminal as the shell left it,
+        // and nothing of this program's screens stays on it; a failed
+        // start takes the screen back.
+        launcher.before_exec = [&] { terminal.hand_over(); };
         launcher.after_failed_exec = [&] { terminal.resume(); };
         SystemMemoryGauge memory;
         Machine machine{terminal, clock,    files,  printer,

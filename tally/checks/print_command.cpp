@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/files/account.h"
+#include "common/files/amount_limit.h"
 #include "common/files/number_text.h"
 #include "tally/checks/check_numbers.h"
 #include "tally/checks/check_printing.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kLeftMargin = 10;
 
 // The amount of the check, rounded to cents; 0 when the user ends.
+// Amounts below 0 or of the typed-amount limit and more are asked again.
 double ask_check_amount(Tally& t) {
     Console& c = t.console;
     for (;;) {
@@ -28,7 +30,14 @@ double ask_check_amount(Tally& t) {
         c.double_input();
         const double amount = RoundCents(c.double_value);
         if (amount == 0) return 0;
-        if (amount > 0 && std::isfinite(amount)) return amount;
+        if (amount_too_large(amount)) {
+            // More than the figures and the words of a check can show.
+            c.beep();
+            c.tab(kLeftMargin);
+            c.print_line(kAmountTooLarge);
+            continue;
+        }
+        if (amount > 0) return amount;
     }
 }
 

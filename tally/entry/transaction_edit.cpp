@@ -152,9 +152,11 @@ bool change_field(Tally& t, int number, int field, EntryPlace place) {
     const bool posts = place == EntryPlace::Month;
     const Transaction before = r;
     const bool was_changed = t.changed;
+    // The new amount or account is asked before the posting is taken out:
+    // a save from the special exit while the question waits writes
+    // balances that hold the transaction.
     switch (field) {
     case 1: {
-        if (posts) ReverseTransaction(t, number);
         double amount = 0;
         for (;;) {
             c.print("ENTER AMOUNT");
@@ -170,15 +172,16 @@ bool change_field(Tally& t, int number, int field, EntryPlace place) {
             c.begin_line();
             c.tab(c.message_column);
         }
+        if (posts) ReverseTransaction(t, number);
         r.amount = RoundCents(amount);
         if (posts) return post_changed(t, number, before, was_changed);
         break;
     }
     case 2:
     case 3: {
-        if (posts) ReverseTransaction(t, number);
         const int account =
             ask_account(t, field == 2 ? "ENTER FIRST ACCOUNT #" : "ENTER SECOND ACCOUNT #");
+        if (posts) ReverseTransaction(t, number);
         (field == 2 ? r.first_account : r.second_account) = account;
         if (posts) return post_changed(t, number, before, was_changed);
         break;

@@ -10,6 +10,7 @@
 #include "common/dates/day_number.h"
 #include "common/errors/failure.h"
 #include "common/files/account.h"
+#include "common/files/commit_set.h"
 #include "common/files/file_size_limit.h"
 #include "common/files/number_text.h"
 #include "common/files/program_parameters.h"
@@ -189,6 +190,13 @@ std::string journal_account_name(int number, std::string_view name) {
 
 std::string export_journal(FileSystem& fs, MonthYear from, MonthYear to) {
     if (before(to, from)) throw JournalFailure{"the final month is before the start month"};
+    // A save cut short leaves some of its files new and some old until the
+    // next start of a program finishes it; the export writes nothing, so it
+    // cannot finish it itself, and months read now could disagree.
+    if (fs.exists(kCommitRecordFile))
+        throw JournalFailure{"a save was cut short and is not finished (" +
+                             std::string(kCommitRecordFile) +
+                             " is there): start tally once to finish it"};
     ProgramParameters params;
     try {
         params = parse_control(read_file(fs, kControlFile, "the parameter file"));

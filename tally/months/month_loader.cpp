@@ -54,7 +54,11 @@ bool choose_month(Tally& t) {
     int month = ask_number(t, "ENTER THE  MONTH NUMBER  [", default_month, 2,
                            [](int m) { return m >= 1 && m <= 12; });
     if (month > default_month) --default_year;
-    int year = ask_number(t, "ENTER THE  YEAR  [", default_year, 4, [](int) { return true; });
+    // Two digits, or a year the two-digit file names can hold: 3000 would
+    // load September 2000's files under another year's name.
+    int year = ask_number(t, "ENTER THE  YEAR  [", default_year, 4, [](int y) {
+        return (y >= 0 && y < 100) || (y >= 1977 && y <= 2076);
+    });
     if (year < 100) year = year_of_two_digits(year);
     t.loaded_month = month;
     t.loaded_year = year;
@@ -127,7 +131,12 @@ bool read_transaction_file(Tally& t) {
 
 bool read_month(Tally& t) {
     t.transactions_damaged = false;
-    if (t.selection == 4 || t.selection == 5) return read_transaction_file(t);
+    if (t.selection == 4 || t.selection == 5) {
+        // Another month's transactions take the table: the month of the
+        // accounting screen is read again when it is next chosen.
+        t.files_loaded = false;
+        return read_transaction_file(t);
+    }
     if (t.files_loaded) return true;
     if (!read_account_file(t)) return false;
     t.files_loaded = true;

@@ -64,6 +64,10 @@ void tidy_after_command(Tally& t) {
     } else if ((cls == 2 && t.lines_used > 16) || (cls == 4 && t.lines_used > 9)) {
         pause(t);
         redraw_lower_screen(t);
+    } else if (cls == 1 && t.lines_used > 9) {
+        // A delete that showed a long range ran its lines over the frame;
+        // its question has been answered, so no pause.
+        redraw_lower_screen(t);
     } else {
         if (cls == 1) clear_output_area(t);
         if (!t.help_window.stale) enable_help_scrolling(t);

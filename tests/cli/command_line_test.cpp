@@ -72,8 +72,11 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
         Output help = run(binary(program) + " --help", dir.path);
         EXPECT_EQ(help.status, 0);
         EXPECT_NE(help.out.find("Usage: " + program), std::string::npos) << help.out;
-        EXPECT_NE(help.out.find("TALLYWISE_PRINTER"), std::string::npos);
-        EXPECT_NE(help.out.find("SHELL"), std::string::npos);
+        // Each names the settings it reads, and only those: TLY_EDIT prints
+        // but has no shell exit, TLY_INIT does neither.
+        const bool prints = program != "tly_init", has_shell = program == "tally";
+        EXPECT_EQ(help.out.find("TALLYWISE_PRINTER") != std::string::npos, prints) << help.out;
+        EXPECT_EQ(help.out.find("SHELL") != std::string::npos, has_shell) << help.out;
         EXPECT_NE(help.out.find("current directory"), std::string::npos);
         EXPECT_EQ(help.err, "");
 

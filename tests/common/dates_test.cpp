@@ -134,7 +134,7 @@ TEST(DatePrompt, AnswersTaken) {
     }
     PromptRig r;
     EXPECT_EQ(r.ask("9/16<Enter>", kSep16_1988).day_number, kSep16_1988);
-    EXPECT_EQ(r.row(1), "DATE  [ 9/16/88]NUMBER? 9/16");
+    EXPECT_EQ(r.row(1), "DATE  [ 9/16/88]? 9/16");
 }
 
 TEST(DatePrompt, WrongAnswersAreReportedAndAskedAgainOnTheSameLine) {
@@ -151,8 +151,8 @@ TEST(DatePrompt, WrongAnswersAreReportedAndAskedAgainOnTheSameLine) {
         PromptRig r;
         const DateAnswer a = r.ask(std::string(c.wrong) + "<Enter>3/1/80<Enter>", kSep16_1988);
         EXPECT_EQ(a.day_number, 1156) << c.wrong;
-        EXPECT_EQ(r.row(1), std::string("DATE  [ 9/16/88]NUMBER? ") + c.wrong);
-        EXPECT_EQ(r.row(2), std::string(c.message) + "DATE  [ 9/16/88]NUMBER? 3/1/80") << c.wrong;
+        EXPECT_EQ(r.row(1), std::string("DATE  [ 9/16/88]? ") + c.wrong);
+        EXPECT_EQ(r.row(2), std::string(c.message) + "DATE  [ 9/16/88]? 3/1/80") << c.wrong;
     }
 }
 
@@ -162,7 +162,7 @@ TEST(DatePrompt, YearsOutsideTheRangeAreRefused) {
         const DateAnswer a = r.ask(std::string(wrong) + "<Enter>1/1/77<Enter>", kSep16_1988);
         EXPECT_EQ(a.day_number, 1) << wrong;
         EXPECT_EQ(r.row(2), "THE YEAR MUST BE BETWEEN 1977 AND 2065.") << wrong;
-        EXPECT_EQ(r.row(3), "REENTER DATE  [ 9/16/88]NUMBER? 1/1/77") << wrong;
+        EXPECT_EQ(r.row(3), "REENTER DATE  [ 9/16/88]? 1/1/77") << wrong;
     }
 }
 
@@ -181,7 +181,7 @@ TEST(DatePrompt, WithoutDefaultDateTheLastYearConvertedIsTheDefaultYear) {
     const DateAnswer a = r.ask("2/3<Enter>", 0);
     EXPECT_EQ(a.year, 1991);
     EXPECT_EQ(a.day_number, day_number(2, 3, 1991));
-    EXPECT_EQ(r.row(2), "DATE  [        ]NUMBER? 2/3");
+    EXPECT_EQ(r.row(2), "DATE  [        ]? 2/3");
     // Enter alone gives the default date 0: no date.
     EXPECT_EQ(r.ask("<Enter>", 0).day_number, 0);
 }
@@ -191,7 +191,7 @@ TEST(DatePrompt, ANumberTooLargeIsAskedAgainNotTakenAsTheDefault) {
     const DateAnswer a = r.ask("99999<Enter>9/17<Enter>", kSep16_1988);
     EXPECT_EQ(a.day_number, kSep16_1988 + 1);
     EXPECT_EQ(r.term.text_at(3, 35, 11), "INPUT ERROR");
-    EXPECT_EQ(r.row(4), "REENTER DATE  [ 9/16/88]NUMBER? 9/17");
+    EXPECT_EQ(r.row(4), "REENTER DATE  [ 9/16/88]? 9/17");
 }
 
 }  // namespace

@@ -158,6 +158,21 @@ TEST(TestCheck, PayeeWindowScrolls) {
     EXPECT_TRUE(m.shows("         MAKE CHECK PAYABLE TO:  PAYEE 12"));
 }
 
+TEST(TestCheck, ConfirmedPayeeTakesTheWindowAwayBeforeTheInsertCheckLines) {
+    EditRig m;
+    m.put_layout(test::example_layout());
+    m.put_payees(12);
+    RunResult r = m.run("61510<Enter>3<Enter><Enter>");
+    EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
+    EXPECT_EQ(m.text(21, 10, 23), "HIT RETURN WHEN READY? ");
+    EXPECT_EQ(m.row(19), "ALIGN TOP EDGE" + std::string(66, ' '));
+    // No payee line is left under the texts or below them.
+    for (int row = 16; row <= 25; ++row) {
+        EXPECT_EQ(m.row(row).find("PAYEE"), std::string::npos) << "row " << row;
+        EXPECT_EQ(m.row(row).find("MEMO"), std::string::npos) << "row " << row;
+    }
+}
+
 TEST(TestCheck, FewPayeesNoHintAndNumberOutsideAskedAgain) {
     EditRig m;
     m.put_payees(5);
@@ -274,6 +289,19 @@ TEST(OverlayLines, HeightZeroShowsTheMessageAndPrintsNothing) {
     // Above 110 asked again.
     r = m.run("6123111");
     EXPECT_EQ(m.text(13, 12, 57), "ENTER THE NUMBER OF THESE LINES ON THE CHECK  (110 MAX)? ");
+}
+
+// A selection outside the menu is wiped from the prompt before it is asked
+// again: no refused key stays in view.
+TEST(OverlayLines, ARefusedSelectionIsWipedFromThePrompt) {
+    for (const char* key : {"9", "x"}) {
+        EditRig m;
+        RunResult r = m.run(std::string("612") + key);
+        SCOPED_TRACE(key);
+        EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
+        EXPECT_EQ(m.row(12), std::string(21, ' ') + "SELECT TO CHANGE  [QUIT]? " +
+                                 std::string(33, ' '));
+    }
 }
 
 TEST(DataSheet, TwoCopiesEndWithTwoFormFeeds) {

@@ -57,6 +57,34 @@ TEST(EditStart, WritingLinesAndExitMenu) {
     EXPECT_TRUE(m.shows("                          ENTER YOUR SELECTION  [2]? "));
 }
 
+// Leaving the master menu takes its hint line away: the exit menu, printed
+// below the menu, never stands over it or beside its remains.
+TEST(EditLeaving, ExitMenuBelowTheMasterMenuStandsOnClearRows) {
+    // With CONTROL written first, and with nothing to write.
+    for (const int mark : {0, 1}) {
+        EditRig m;
+        m.params.slot(4) = static_cast<std::int16_t>(mark);
+        m.install_control(m.params);
+        RunResult r = m.run("64<Enter>");
+        SCOPED_TRACE(mark);
+        EXPECT_EQ(m.shows("WRITING FILE 'CONTROL'"), mark == 0);
+        EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
+        EXPECT_FALSE(m.shows("PRESS FUNCTION KEY 4"));
+        int menu_rows = 0;
+        for (int row = 1; row <= 25; ++row) {
+            for (const char* line : {"1 - EDIT ANOTHER CHECK", "2 - RETURN TO THE ACCOUNTING PROGRAM",
+                                     "3 - STOP THE SYSTEM"}) {
+                if (m.row(row).find(line) == std::string::npos) continue;
+                EXPECT_EQ(m.row(row), std::string(26, ' ') + line +
+                                          std::string(54 - std::string(line).size(), ' '));
+                ++menu_rows;
+            }
+        }
+        EXPECT_EQ(menu_rows, 3);
+        EXPECT_EQ(m.text(25, 27, 27), "ENTER YOUR SELECTION  [2]? ");
+    }
+}
+
 TEST(EditStart, LetterAtTheAccountQuestionLeavesForTally) {
     EditRig m;
     RunResult r = m.run("Q<Enter><Enter>");

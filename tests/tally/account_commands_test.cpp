@@ -79,7 +79,7 @@ TEST(ChangeDate, TheNewDateIsTheWorkingDateOnTheStatusLine) {
     EntryRig m;
     m.run("C10/1/88<Enter>");
     const EntryWait& asked = m.first_showing("ENTER NEW DATE");
-    EXPECT_EQ(asked.row(2), row_of({{10, "ENTER NEW DATE  [ 9/16/88]NUMBER? "}}));
+    EXPECT_EQ(asked.row(2), row_of({{10, "ENTER NEW DATE  [ 9/16/88]? "}}));
     EXPECT_EQ(m.last().row(25).substr(59, 8), "10/ 1/88");
     EXPECT_EQ(m.t.working_date, *day_number(10, 1, 1988));
     EXPECT_EQ(m.t.today, *day_number(9, 16, 1988));
@@ -88,8 +88,8 @@ TEST(ChangeDate, TheNewDateIsTheWorkingDateOnTheStatusLine) {
 TEST(ChangeDate, EnterTakesTodayAndWrongAnswersAreAskedAgain) {
     EntryRig m;
     m.run("C10/1/88<Enter>C13/1<Enter>2/30<Enter><Enter>");
-    EXPECT_TRUE(m.ever_shown("MONTH ERROR... REENTER DATE  [ 9/16/88]NUMBER? "));
-    EXPECT_TRUE(m.ever_shown("DAY ERROR... REENTER DATE  [ 9/16/88]NUMBER? "));
+    EXPECT_TRUE(m.ever_shown("MONTH ERROR... REENTER DATE  [ 9/16/88]? "));
+    EXPECT_TRUE(m.ever_shown("DAY ERROR... REENTER DATE  [ 9/16/88]? "));
     EXPECT_EQ(m.t.working_date, m.t.today);
     EXPECT_EQ(m.last().row(25).substr(59, 8), " 9/16/88");
 }

@@ -321,7 +321,8 @@ TEST(AccountingScreen, TidyingByClassAndLinesUsed) {
         {'R', 9, false, true},         // class 3
         {'W', 2, false, true},         // class 3
         {'Z', 20, false, false},       // class 6 never redraws
-        {'D', 20, false, false},       // class 1 clears the output area only
+        {'D', 9, false, false},        // class 1 within it clears the output area only
+        {'D', 20, false, true},        // class 1 past it: redrawn without a pause
     };
     for (const Case& c : cases) {
         const std::string where =

@@ -254,6 +254,29 @@ TEST(CheckStep, AnswersToTheCheckQuestion) {
     }
 }
 
+// The program's own line under the check question is gone once the
+// question is answered: nothing of it stands beside the texts that follow
+// on its row.
+TEST(CheckStep, TheProgramsOwnLineIsTakenAwayWithTheAnswer) {
+    {
+        CheckRig m;
+        m.files.put("CHECK61", check61_layout());
+        m.run("I12.5 61 12<Enter>YcN");
+        EXPECT_EQ(m.last().row(15), row_of({{10, "ENTER CHECK NUMBER  [1050]? "}}));
+    }
+    {
+        CheckRig m;
+        m.files.put("CHECK61", check61_layout());
+        std::vector<Payee> payees;
+        for (int n = 1; n <= 10; ++n) payees.push_back(Payee{"PAYEE " + std::to_string(n), " "});
+        m.put_payees(payees);
+        m.run("I12.5 61 12<Enter>YcY");
+        EXPECT_EQ(m.last().row(15),
+                  row_of({{15, "Scroll Payee List with FUNCTION KEYS 9 & 10"}}));
+        EXPECT_EQ(m.last().row(14), blanks(80));
+    }
+}
+
 TEST(CheckStep, TheStandardEditorAssignsAPayee) {
     struct Case {
         const char* keys;  // from the question on

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "common/files/account.h"
@@ -122,6 +123,22 @@ TEST_F(JournalFixture, MissingOrDamagedMonthStopsTheExport) {
     EXPECT_EQ(status, 1);
     EXPECT_EQ(journal, "");
     EXPECT_NE(errors.find("T10.88"), std::string::npos) << errors;
+}
+
+TEST_F(JournalFixture, ASaveCutShortGivesNoJournalAndIsLeftToFinish) {
+    // Killed between its renames: the account file is new, the transaction
+    // file still waits beside its target, and the record names both.
+    const std::string record = "\"T09.88.$$$\",\"T09.88\"\r\n";
+    m.files.put("COMMIT.$$$", record);
+    m.files.put("T09.88.$$$", "0\r\n");
+    std::string errors;
+    auto [status, journal] = run({"--journal", "09.88"}, &errors);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(journal, "");
+    EXPECT_NE(errors.find("a save was cut short"), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(m.files.get("COMMIT.$$$"), record);
+    EXPECT_EQ(m.files.total_writes(), 0);
 }
 
 TEST_F(JournalFixture, WrongCommandLines) {

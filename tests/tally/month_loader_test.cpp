@@ -146,6 +146,17 @@ TEST(MonthDialog, YearsAndFileNames) {
     }
 }
 
+TEST(MonthDialog, YearOutsideWhatFileNamesHoldAsksAgain) {
+    for (const char* wrong : {"3000", "1976", "-5<Enter>"}) {
+        LoaderRig m;
+        m.run(std::string(" 1N3<Enter>") + wrong + "2013");
+        const std::string screen = m.terminal.dump();
+        EXPECT_NE(screen.find("FILE 'A03.13' IS MISSING"), std::string::npos) << wrong << screen;
+        EXPECT_EQ(screen.find("FILE 'A03.00' IS MISSING"), std::string::npos) << wrong;
+        EXPECT_EQ(screen.find("FILE 'A03.76' IS MISSING"), std::string::npos) << wrong;
+    }
+}
+
 TEST(MonthLoader, MissingAccountFileReturnsToTheMenu) {
     LoaderRig m;
     m.run(" 1<Enter>x");
@@ -242,6 +253,11 @@ TEST(MonthLoader, ReadingStepsFollowTheSelection) {
             EXPECT_EQ(t.transactions.count(), test::kFixtureTransactionCount);
         }
         EXPECT_EQ(t.accounts_read, c.account_reads == 1) << c.selection;
+        // The table holds another month's transactions afterwards: the
+        // accounting month is no longer in memory.
+        if (c.selection != 1) {
+            EXPECT_FALSE(t.files_loaded) << c.selection;
+        }
     }
     // The account file alone, for the account names.
     test::HeadlessMachine m;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check_rig.h"
+#include "common/files/amount_limit.h"
 
 namespace tw {
 namespace {
@@ -111,6 +112,7 @@ TEST(PrintCommand, WaysToEndBeforePrinting) {
         {"P1<Enter>NN", 0},                 // the payee refused, then "N"
         {"P1<Enter>Y0<Enter>", 1},          // amount 0
         {"P1<Enter>Y-5<Enter><Enter>", 2},  // a negative amount asked again; Enter is 0
+        {"P1<Enter>Y1000000000<Enter><Enter>", 2},  // too large: asked again
     };
     for (const Case& c : cases) {
         CheckRig m;
@@ -123,6 +125,20 @@ TEST(PrintCommand, WaysToEndBeforePrinting) {
         EXPECT_EQ(m.check_printer.jobs(), 0);
         EXPECT_TRUE(m.last().shows("ENTER COMMAND"));
     }
+}
+
+// The check's amount has the limit of every typed amount, as the test
+// check of TLY_EDIT has: its figures and its words have room for less.
+TEST(PrintCommand, AnAmountOfAThousandMillionOrMoreIsRefused) {
+    CheckRig m;
+    put_payees(m);
+    m.files.put("CHECK61", check61_layout());
+    m.run("P1<Enter>Y2500000000<Enter>25<Enter>61<Enter><Enter><Enter>");
+    const test::EntryWait& again = m.first_showing(kAmountTooLarge);
+    EXPECT_EQ(again.row(again.screen.row()), row_of({{10, "ENTER AMOUNT OF CHECK? "}}));
+    EXPECT_EQ(m.times_asked("ENTER AMOUNT OF CHECK"), 2);
+    ASSERT_EQ(m.check_printer.jobs(), 1);
+    EXPECT_NE(m.check_printer.output().find("    $25.00"), std::string::npos);
 }
 
 }  // namespace

@@ -43,10 +43,10 @@ TEST(StartupToday, ASystemDateOutsideTheRangeIsAskedFor) {
     m.terminal.type("<Enter>9/16<Enter>");
     EXPECT_THROW(start_up(m.t), KeysExhausted);
     EXPECT_EQ(m.row(12), "                           TALLYWISE INITIALIZING");
-    EXPECT_EQ(m.row(14), "ENTER TODAY'S DATE  [        ]NUMBER?");
-    EXPECT_EQ(m.row(15), "ENTER TODAY'S DATE  [        ]NUMBER? 9/16");
+    EXPECT_EQ(m.row(14), "ENTER TODAY'S DATE  [        ]?");
+    EXPECT_EQ(m.row(15), "ENTER TODAY'S DATE  [        ]? 9/16");
     EXPECT_EQ(m.row(16), "THE YEAR MUST BE BETWEEN 1977 AND 2065.");
-    EXPECT_EQ(m.row(17), "REENTER DATE  [        ]NUMBER?");
+    EXPECT_EQ(m.row(17), "REENTER DATE  [        ]?");
 
     StartRig m2;
     m2.clock.set_date({2070, 5, 1});

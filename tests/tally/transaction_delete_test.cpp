@@ -85,6 +85,28 @@ TEST(DeleteTransaction, ClosedMonthIsRefused) {
     EXPECT_EQ(rig.t.transactions.count(), 5);
 }
 
+// A range longer than the output area runs its lines down over the frame;
+// whatever the answer, the command prompt comes back in a whole frame.
+TEST(DeleteTransaction, ALongRangeShownLeavesTheFrameWhole) {
+    for (const char* answer : {"N", "Y"}) {
+        DeleteRig rig;
+        std::string month = "20\r\n";
+        for (int n = 1; n <= 20; ++n)
+            month += std::to_string(n) + ",61,12,4277,\"ITEM " + std::to_string(n) + "\",3,0,\" \"\r\n";
+        rig.files.put("T09.88", month);
+        rig.run(std::string("D1-20<Enter>") + answer);
+        ASSERT_FALSE(rig.screens.empty());
+        const std::string& after = rig.screens.back();
+        std::string rule;
+        for (int i = 0; i < 80; ++i) rule += "\u2500";
+        EXPECT_EQ(test::dump_row(after, 10), rule) << answer;
+        EXPECT_EQ(test::dump_row(after, 11), std::string(80, ' ')) << answer;
+        EXPECT_EQ(test::dump_row(after, 12), test::row_of({{20, "ENTER COMMAND? "}})) << answer;
+        EXPECT_EQ(test::dump_row(after, 15).substr(0, 22), " A * DISPLAY ACCOUNTS ") << answer;
+        EXPECT_EQ(after.find("ITEM 12"), std::string::npos) << answer;
+    }
+}
+
 // Random inserts, edits of every field and deletes keep every balance
 // equal to its opening plus the postings of the transactions left, and
 // the difference of rows 76 and 77 as it was.

@@ -214,5 +214,33 @@ TEST(EditTransaction, AChangeThatWouldTakeABalanceToAMillionMillionChangesNothin
     }
 }
 
+// The jump to the system saves the month; taken while a new amount or
+// account is asked, the saved balances still hold the transaction, so
+// that the files on disk agree with each other.
+TEST(EditTransaction, AJumpToTheSystemDuringTheQuestionSavesMatchingBalances) {
+    // N (the rig's stand-in) names an account first, so that there is
+    // something to save.
+    for (const char* keys : {"NE1<Enter>1<F5>D", "NE1<Enter>2<F5>D", "NE1<Enter>3<F5>D"}) {
+        EditRig rig;
+        rig.run(keys);
+        SCOPED_TRACE(keys);
+        ASSERT_EQ(rig.shell.runs(), 1);
+        ASSERT_EQ(rig.files.writes("A09.88"), 1);
+        const AccountTable saved = read_accounts(rig.files.get("A09.88"), "A09.88");
+        // Transaction 1, a check of 45.50 from 61 to 12, is still posted.
+        EXPECT_DOUBLE_EQ(saved.at(61).current, 3190.03);
+        EXPECT_DOUBLE_EQ(saved.at(12).current, 354.5);
+        EXPECT_EQ(read_transactions(rig.files.get("T09.88"), "T09.88", 320).table.at(1).amount,
+                  45.5);
+    }
+    // The edit then goes on where it was.
+    EditRig rig;
+    rig.run("E1<Enter>1<F5>D50<Enter><Enter>");
+    EXPECT_DOUBLE_EQ(rig.t.transactions.at(1).amount, 50);
+    EXPECT_DOUBLE_EQ(rig.balance(61), 3185.53);
+    EXPECT_DOUBLE_EQ(rig.balance(12), 350);
+    EXPECT_TRUE(rig.t.changed);
+}
+
 }  // namespace
 }  // namespace tw

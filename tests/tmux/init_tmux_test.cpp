@@ -97,6 +97,15 @@ TEST(InitInTmux, FirstRunFromAnEmptyDirectoryWithEveryDefaultThenF5IntoTally) {
 
     s.send_keys("Enter");
     ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+    // What stays on the terminal is TALLY's closing screen alone: nothing
+    // of TLY_INIT's last screen shows through it.
+    const std::string left = s.capture();
+    const std::size_t closing = left.find("M A K E   I T   A   G O O D   D A Y");
+    ASSERT_NE(closing, std::string::npos) << left;
+    std::string line = left.substr(closing, left.find('\n', closing) - closing);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    EXPECT_EQ(line, "M A K E   I T   A   G O O D   D A Y") << left;
+    EXPECT_EQ(left.find("LOADING THE PROGRAM"), std::string::npos) << left;
 }
 
 TEST(InitInTmux, TallyStartsInitAndInitStartsTallyWithTheFilesShared) {
@@ -143,6 +152,9 @@ TEST(InitInTmux, TallyStartsInitAndInitStartsTallyWithTheFilesShared) {
     s.send_keys("Enter");
     ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
     EXPECT_EQ(s.capture().find("M A K E   I T"), std::string::npos) << s.capture();
+    // Neither hand-off left its screen on the terminal.
+    EXPECT_EQ(s.capture().find("LOADING THE PROGRAM"), std::string::npos) << s.capture();
+    EXPECT_EQ(s.capture().find("SELECT  [3]"), std::string::npos) << s.capture();
     // The month TALLY works on is still there, untouched.
     EXPECT_EQ(dir.read("A09.88"), test::september_1988_account_bytes());
 }
