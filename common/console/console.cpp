@@ -161,9 +161,11 @@ bool Console::read_answer() {
                     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
                 }
                 // Print the answer again over itself.
-                int row = screen.row(), col = screen.col() - static_cast<int>(answer.size());
-                while (col < 1 && row > 1) col += kCols, --row;
-                screen.locate(row, std::max(col, 1));
+                Screen::Position at = screen.position();
+                at.col -= static_cast<int>(answer.size());
+                while (at.col < 1 && at.row > 1) at.col += kCols, --at.row;
+                at.col = std::max(at.col, 1);
+                screen.set_position(at);
                 print(answer);
             } else if (list_window_state != 0 && page_list_window &&
                        (k.code == scan::AltZ || k.code == scan::AltX || k.code == scan::AltA ||
@@ -180,16 +182,7 @@ bool Console::read_answer() {
                 beep();
                 continue;
             }
-            int row = screen.row(), col = screen.col();
-            if (col == 1 && row > 1) {
-                --row;
-                col = kCols;
-            } else if (col > 1) {
-                --col;
-            }
-            screen.locate(row, col);
-            print(" ");
-            screen.locate(row, col);
+            erase_last_echo();
             answer.pop_back();
             continue;
         }
@@ -276,12 +269,7 @@ std::string Console::plain_line_input() {
         if (k.code == kEnter) break;
         if (k.code == kBackspace) {
             if (line.empty()) continue;
-            int col = screen.col();
-            if (col > 1) {
-                screen.locate(screen.row(), col - 1);
-                print(" ");
-                screen.locate(screen.row(), col - 1);
-            }
+            erase_last_echo();
             line.pop_back();
             continue;
         }
@@ -295,10 +283,25 @@ std::string Console::plain_line_input() {
     return line;
 }
 
+void Console::erase_last_echo() {
+    // The cursor may be past the last column (the echo just filled the
+    // row) or at the start of the row the echo wrapped onto.
+    Screen::Position at = screen.position();
+    if (at.col > 1) {
+        --at.col;
+    } else if (at.row > 1) {
+        --at.row;
+        at.col = kCols;
+    }
+    screen.set_position(at);
+    print(" ");
+    screen.set_position(at);
+}
+
 Console::HandlerState Console::handler_entry() {
     HandlerState s;
     s.row = screen.row();
-    s.col = screen.col();
+    s.col = screen.position().col;
     s.answer = answer;
     s.max_length = max_length;
     s.last_key = last_key;
@@ -311,7 +314,7 @@ void Console::handler_exit(const HandlerState& s) {
     max_length = s.max_length;
     last_key = s.last_key;
     show_input_cursor();
-    locate(s.row, s.col);
+    screen.set_position({s.row, s.col});
     if (after_handler) after_handler();
 }
 

@@ -138,7 +138,7 @@ class Console {
 
     // --- handler protocol of the function keys F1-F6 ---
     struct HandlerState {
-        int row = 1, col = 1;
+        int row = 1, col = 1;  // col 81: past the last column
         std::string answer;
         int max_length = 0;
         Key last_key;
@@ -160,6 +160,8 @@ class Console {
     // Steps of the line input up to the key that ends the answer; false
     // when the query mode took over.
     bool read_answer();
+    // Steps back over the character echoed last and blanks it.
+    void erase_last_echo();
     int effective_max_ = 0;  // the limit in force during an input
 };
 

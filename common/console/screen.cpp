@@ -24,6 +24,11 @@ void Screen::locate(int row, int col) {
     col_ = std::clamp(col, 1, kCols);
 }
 
+void Screen::set_position(Position p) {
+    row_ = std::clamp(p.row, 1, kRows);
+    col_ = std::clamp(p.col, 1, kCols + 1);
+}
+
 void Screen::color(int foreground, int background) {
     fg_ = foreground;
     bg_ = background;

@@ -45,6 +45,14 @@ class Screen {
     int row() const { return row_; }
     int col() const { return col_ > kCols ? kCols : col_; }
     void locate(int row, int col);
+    // The cursor exactly as it is, the place past the last column
+    // included, for code that draws elsewhere and puts the cursor back.
+    struct Position {
+        int row = 1;
+        int col = 1;  // 81: past the last column
+    };
+    Position position() const { return {row_, col_}; }
+    void set_position(Position p);
     CursorShape cursor_shape() const { return shape_; }
     void set_cursor_shape(CursorShape s) { shape_ = s; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace tw {
 
@@ -41,7 +42,11 @@ class FixedClock : public Clock {
     void idle() override {
         seconds_ += idle_step;
         ++idles_;
+        if (on_idle) on_idle();
     }
+    // Called at each idle (for tests that look at the screen while the
+    // program waits on the clock).
+    std::function<void()> on_idle;
     double idle_step = 86400.0 / 1573040.0;
     int idles() const { return idles_; }
 

@@ -47,6 +47,10 @@ void display_accounts(Tally& t) {
         if (i == last) break;
         output_text(t, kRightCellColumn, account_cell(t.accounts, i + 1));
         write_record(t, account_record(t, i + 1));
+        // On the screen the accounts shown count as the lines used, two to
+        // a row: past 16 the listing has reached row 10, and the command
+        // screen is drawn again after the command.
+        if (output_destination(t) == OutputDestination::Screen) ++t.lines_used;
         if (!end_output_line(t, {.may_pause = i + 1 < last})) break;
     }
     close_output(t);

@@ -66,7 +66,9 @@ void load_check_layout_of(Tally& t, int account) {
     if (!bytes && why.empty()) {
         k.layout = empty_layout(account);
         k.no_layout = true;
-        k.last_check_number = 0;
+        // The account's sequence goes on without its layout: the number
+        // of a check written by hand is still offered from the last one.
+        k.last_check_number = last_check_slot(t, account);
         Console& c = t.console;
         c.begin_line();
         c.tab(kLeftMargin);

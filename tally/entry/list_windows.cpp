@@ -117,9 +117,9 @@ void switch_off_keys(Tally& t, ListKind kind) {
 template <class Change>
 void keeping_cursor(Tally& t, Change change) {
     Screen& s = t.console.screen;
-    const int row = s.row(), col = s.col();
+    const Screen::Position at = s.position();
     change();
-    s.locate(row, col);
+    s.set_position(at);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tally/lists/standard_editor.h"
 
 #include "common/display/show_help_text.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/over_limit.h"
 #include "common/files/standard_transactions.h"
 #include "common/files/transaction.h"
@@ -63,23 +64,37 @@ void make_room_for_list(Tally& t) {
     t.accounts.closed = false;
 }
 
-// Reads the list into the transaction table; a missing list is created
+// Reads the chosen list before anything of the month is put aside: false
+// when it is damaged (reported; the editor ends as at the list selection).
+// `list` stays empty when the file is missing.
+bool read_list(Tally& t, const std::string& name, std::optional<Loaded<TransactionTable>>& list) {
+    try {
+        const auto bytes =
+            read_data_file(t.machine.files, name, kLargestListFile, Where::ReadStandardList);
+        if (bytes) list = read_standard_list(*bytes, name, t.transactions.capacity());
+    } catch (const ProgramFailure& damaged) {
+        if (damaged.where() != Where::ReadStandardList) throw;
+        damaged_file_message(t, damaged);
+        return false;
+    }
+    return true;
+}
+
+// Puts the list read into the transaction table; a missing list is created
 // holding the count 0 and edited as an empty list.
-void load_list(Tally& t, const std::string& name) {
+void load_list(Tally& t, const std::string& name, std::optional<Loaded<TransactionTable>> list) {
     Console& c = t.console;
     t.transaction_file_name = name;
     t.changed = false;
     t.closed_period_changed = false;
-    const auto bytes = t.machine.files.read(name);
-    if (!bytes) {
+    if (!list) {
         c.print_line("FILE '" + name + "' IS MISSING" + " - CREATING ONE");
         t.machine.files.write(name, new_standard_list_bytes(), Where::WriteStandardList);
         t.transactions.clear();
         return;
     }
-    auto loaded = read_standard_list(*bytes, name, t.transactions.capacity());
-    t.transactions = std::move(loaded.table);
-    if (loaded.cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
+    t.transactions = std::move(list->table);
+    if (list->cut) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
 }
 
 // Q and X: the list written back when it changed, and PAYEES with it when
@@ -204,13 +219,14 @@ void standard_transaction_editor(Tally& t) {
     const SavedMonth saved{t.transaction_file_name, t.changed};
     c.fkeys.enable_range(1, 2);
     const StandardList* list = choose_list(t);
-    if (list == nullptr) {
+    std::optional<Loaded<TransactionTable>> read;
+    if (list == nullptr || !read_list(t, list->file_name, read)) {
         t.transaction_file_name = saved.transaction_file_name;
         t.changed = saved.changed;
         return;
     }
     make_room_for_list(t);
-    load_list(t, list->file_name);
+    load_list(t, list->file_name, std::move(read));
     show_help_text(c, t.help, kExplanationFirst, kExplanationLast, HelpPlace::Window,
                    [&t] { offer_save(t); });
     pause(t);

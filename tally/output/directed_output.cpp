@@ -379,13 +379,13 @@ void drop_print_job(Tally& t) {
 
 void rotate_output_direction(Tally& t) {
     Screen& s = t.console.screen;
-    const int row = s.row(), col = s.col();
+    const Screen::Position at = s.position();
     OutputState& o = t.output;
     if (o.in_progress && report_file_open(t)) write_report_file(t);
     t.output_direction = next_output_selection(t.output_direction);
     if (o.in_progress && !o.screen_only) open_destination(t);
     draw_status_line(t);
-    s.locate(row, col);
+    s.set_position(at);
 }
 
 }  // namespace tw

@@ -28,6 +28,9 @@ void show_output_indicator(Tally& t) {
     const std::uint8_t attr = make_attribute(bright + 16, t.params.background);
     t.console.screen.put_text(kIndicatorRow, kIndicatorColumn, output_indicator(t.output_direction),
                               attr);
+    // On the terminal now: a listing may read no key before the indicator
+    // is taken down again.
+    t.console.show();
     t.output.indicator_shown = true;
     t.output.indicator_start = clock_ticks(t.machine.clock);
 }

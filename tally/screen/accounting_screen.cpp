@@ -68,6 +68,10 @@ void tidy_after_command(Tally& t) {
         // A delete that showed a long range ran its lines over the frame;
         // its question has been answered, so no pause.
         redraw_lower_screen(t);
+    } else if ((cls == 6 || cls == 7) && t.console.screen.row() >= 10) {
+        // A dialogue asked again and again (C's wrong dates) ran over the
+        // frame; its question has been answered, so no pause.
+        redraw_lower_screen(t);
     } else {
         if (cls == 1) clear_output_area(t);
         if (!t.help_window.stale) enable_help_scrolling(t);

@@ -116,24 +116,24 @@ void scroll_help_forward(Tally& t) {
     HelpWindow& w = t.help_window;
     if (w.last >= static_cast<int>(w.lines.size())) return;
     Screen& s = t.console.screen;
-    const int row = s.row(), col = s.col();
+    const Screen::Position at = s.position();
     ++w.first;
     ++w.last;
     t.console.service.scroll_help_up();
     write_line(t, w.last, kHelpWindowBottom);
-    s.locate(row, col);
+    s.set_position(at);
 }
 
 void scroll_help_back(Tally& t) {
     HelpWindow& w = t.help_window;
     if (w.first <= 1) return;
     Screen& s = t.console.screen;
-    const int row = s.row(), col = s.col();
+    const Screen::Position at = s.position();
     --w.first;
     --w.last;
     t.console.service.scroll_help_down();
     write_line(t, w.first, kHelpWindowTop);
-    s.locate(row, col);
+    s.set_position(at);
 }
 
 bool help_window_current(const Tally& t) {

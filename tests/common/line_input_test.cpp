@@ -76,6 +76,56 @@ TEST(LineInput, EchoEditingAndAnswer) {
     }
 }
 
+// An answer whose last character lands in column 80 leaves the cursor past
+// the row's end: editing and redrawing still work on the characters typed.
+TEST(LineInput, EditingAnAnswerThatEndsInTheLastColumn) {
+    struct Case {
+        const char* keys;
+        const char* answer;
+        const char* echo;  // row 3 from column 72
+    } cases[] = {
+        {"abcdefg<BS>X<Enter>", "abcdefX", "? abcdefX"},
+        {"abcdefg<BS><BS>XY<Enter>", "abcdeXY", "? abcdeXY"},
+        {"abcdefg<Alt-U><Enter>", "ABCDEFG", "? ABCDEFG"},
+        {"abcdefgh<BS><BS>X<Enter>", "abcdefX", "? abcdefX"},
+    };
+    for (const Case& c : cases) {
+        Rig r(c.keys);
+        r.con.locate(3, 72);
+        r.con.line_input();
+        r.con.show();
+        EXPECT_EQ(r.con.answer, c.answer) << c.keys;
+        EXPECT_EQ(r.term.text_at(3, 72, 9), c.echo) << c.keys;
+        EXPECT_EQ(r.term.row(4), std::string(80, ' ')) << c.keys;
+    }
+    // The plain line input steps back the same way.
+    Rig plain("abcdefgh<BS><BS>X<Enter>");
+    plain.con.locate(3, 74);
+    EXPECT_EQ(plain.con.plain_line_input(), "abcdefX");
+    plain.con.show();
+    EXPECT_EQ(plain.term.text_at(3, 74, 7), "abcdefX");
+    EXPECT_EQ(plain.term.row(4), std::string(80, ' '));
+}
+
+// A function key pressed when the answer has just filled the row puts the
+// cursor back past the row's end, so the next key follows the answer.
+TEST(FunctionKeys, HandlerPutsTheCursorBackPastTheRowEnd) {
+    Rig r("abcdefg<F6>h<Enter>");
+    r.con.fkeys.bind(6, [&] {
+        auto saved = r.con.handler_entry();
+        r.con.locate(20, 1);
+        r.con.print("HANDLER");
+        r.con.handler_exit(saved);
+    });
+    r.con.fkeys.enable(6);
+    r.con.locate(3, 72);
+    r.con.line_input();
+    r.con.show();
+    EXPECT_EQ(r.con.answer, "abcdefgh");
+    EXPECT_EQ(r.term.text_at(3, 72, 9), "? abcdefg");
+    EXPECT_EQ(r.term.text_at(4, 1, 2), "h ");
+}
+
 TEST(LineInput, BackspaceOnEmptyAnswerBeeps) {
     Rig r("<BS><BS>a<Enter>");
     r.con.line_input();

@@ -130,5 +130,20 @@ TEST(SkipLineOrPage, RefusedForTheScreenAndTheSpreadsheetFile) {
     }
 }
 
+TEST(SkipLineOrPage, RefusedWhenF7LeavesThePrinterAndTheFileDuringItsQuestions) {
+    // ACTLIST selected when Y starts; F7 at its questions moves on to
+    // 123.PRN or to the screen.
+    for (const char* keys : {"<F7><F7>Y<F7><F7><Enter>", "<F7><F7>YL<F7>2<Enter>"}) {
+        ListingRig m(kTwo);
+        m.run(keys);
+        EXPECT_TRUE(m.last_screen().find("PRINTER OR FILE MUST BE SELECTED FOR OUTPUT") !=
+                    std::string::npos)
+            << keys;
+        EXPECT_EQ(m.last_screen().find("\u2640"), std::string::npos) << keys;
+        EXPECT_FALSE(m.files.exists("ACTLIST")) << keys;
+        EXPECT_FALSE(m.files.exists("123.PRN")) << keys;
+    }
+}
+
 }  // namespace
 }  // namespace tw

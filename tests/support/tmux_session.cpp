@@ -83,6 +83,12 @@ std::string TmuxSession::capture() {
     return out;
 }
 
+std::string TmuxSession::capture_with_attributes() {
+    std::string out;
+    run("tmux -L " + socket_ + " capture-pane -p -e -t " + target_, &out);
+    return out;
+}
+
 int TmuxSession::program_pid() {
     std::string out;
     run("tmux -L " + socket_ + " display-message -p -t " + target_ + " '#{pane_pid}'", &out);

@@ -23,6 +23,8 @@ class TmuxSession {
     void send_text(const std::string& text);
     // The pane's text, one line per row.
     std::string capture();
+    // The same with the colours and attributes as escape sequences.
+    std::string capture_with_attributes();
     // Captures until the pane shows the text; false when it did not appear
     // within the attempts (each attempt is one capture of the pane).
     bool wait_for(const std::string& text, int attempts = 3000);

@@ -94,6 +94,18 @@ TEST(ChangeDate, EnterTakesTodayAndWrongAnswersAreAskedAgain) {
     EXPECT_EQ(m.last().row(25).substr(59, 8), " 9/16/88");
 }
 
+TEST(ChangeDate, ManyWrongDatesRunningOverTheFrameRedrawIt) {
+    EntryRig m;
+    std::string keys = "C";
+    for (int i = 0; i < 8; ++i) keys += "13/1<Enter>";
+    m.run(keys + "10/1/88<Enter>");
+    const EntryWait& end = m.last();
+    for (int row = 10; row <= 24; ++row)
+        EXPECT_EQ(end.row(row).find("REENTER"), std::string::npos) << row;
+    EXPECT_NE(end.row(12).find("ENTER COMMAND"), std::string::npos);
+    EXPECT_EQ(m.t.working_date, *day_number(10, 1, 1988));
+}
+
 TEST(ChangeDate, ADateWithoutYearTakesTheYearOfTheLastDate) {
     EntryRig m;
     m.run("C3/4/90<Enter>C5/6<Enter>");

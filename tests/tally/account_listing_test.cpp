@@ -111,6 +111,29 @@ TEST(DisplayAccounts, AllAccountsPauseOnceAndQEndsTheListing) {
     EXPECT_TRUE(q.last().row(12).find("ENTER COMMAND") != std::string::npos);
 }
 
+TEST(DisplayAccounts, AListingThatReachesRowTenGetsTheFrameBack) {
+    struct Case {
+        const char* keys;
+        bool pauses;
+    };
+    // Seven rows (3 to 9) stay above the frame; an eighth row falls on row
+    // 10, which the listing clears, so the frame is drawn again after the
+    // pause.
+    for (const Case& c : {Case{"A1-14<Enter>", false}, Case{"A1-15<Enter> ", true},
+                          Case{"A1-20<Enter> ", true}}) {
+        ListingRig m;
+        m.run(c.keys);
+        EXPECT_EQ(m.ever_shown("PRESS ANY KEY TO CONTINUE"), c.pauses) << c.keys;
+        const EntryWait& w = m.last();
+        EXPECT_TRUE(w.row(12).find("ENTER COMMAND") != std::string::npos) << c.keys;
+        EXPECT_EQ(w.row(12).substr(0, 19), std::string(19, ' ')) << c.keys;
+        EXPECT_EQ(w.row(14).substr(0, 3), "\u2500") << c.keys;
+        if (!c.pauses) {
+            EXPECT_EQ(w.row(9).substr(0, 2), "13");
+        }
+    }
+}
+
 TEST(DisplayAccounts, TheSpreadsheetFileGetsEightFieldRecords) {
     ListingRig m;
     m.run("<F7><F7><F7>A3-6<Enter>");

@@ -131,12 +131,13 @@ TEST(CheckStep, AMissingLayoutPrintsNothing) {
         EXPECT_TRUE(missing.shows("FILE '" + name + "' IS MISSING"));
         EXPECT_TRUE(missing.shows("PRESS ANY KEY TO CONTINUE"));
         EXPECT_EQ(m.times_shown("' IS MISSING"), 1);
-        EXPECT_EQ(m.times_asked("ENTER CHECK NUMBER  [1]"), 2);
+        // The sequence goes on from the account's last number.
+        EXPECT_EQ(m.times_asked("ENTER CHECK NUMBER  [1050]"), 2);
         EXPECT_FALSE(m.ever_shown("INSERT CHECK"));
         EXPECT_EQ(m.check_printer.jobs(), 0);
         EXPECT_EQ(m.t.transactions.at(6).number, 0);
-        EXPECT_EQ(m.t.transactions.at(7).number, 1);
-        EXPECT_EQ(m.t.params.slot(c.slot), 1);
+        EXPECT_EQ(m.t.transactions.at(7).number, 1050);
+        EXPECT_EQ(m.t.params.slot(c.slot), 1050);
     }
 }
 

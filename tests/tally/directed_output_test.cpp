@@ -245,6 +245,23 @@ TEST(DirectedOutput, TheIndicatorBlinksAndStaysUpFor22ClockTicks) {
     EXPECT_EQ(rig.terminal.screen().at(25, 10).attr, rig.t.screen_attribute());
 }
 
+TEST(DirectedOutput, TheIndicatorIsOnTheTerminalWhileItsTimeRuns) {
+    // A whole listing reads no key between showing the indicator and
+    // taking it down: the terminal must have been brought up to date.
+    AccountingRig rig;
+    std::string shown;
+    std::uint8_t attr = 0;
+    rig.clock.on_idle = [&] {
+        if (!shown.empty()) return;
+        shown = rig.terminal.text_at(25, 10, 10);
+        attr = rig.terminal.screen().at(25, 10).attr;
+    };
+    rig.run("<F7><F8>T1<Enter>");
+    EXPECT_EQ(shown, "TO PRINTER");
+    EXPECT_TRUE(attr & 0x80) << "blinking";
+    EXPECT_EQ(rig.terminal.text_at(25, 10, 10), "          ");
+}
+
 TEST(DirectedOutput, TheIndicatorWaitCountsAReadingJustBeforeMidnightAsZero) {
     const struct {
         double seconds;  // the clock when the listing starts

@@ -132,3 +132,22 @@ TEST(ListWindows, PayeeLines) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// Scrolling and paging while an answer has just filled its row: typing goes
+// on after the answer, on the next row.
+TEST(ListWindows, ScrollingKeepsACursorPastTheRowEnd) {
+    WindowRig m(20, 0);
+    show_payee_window(m.t, kWindowDuringWork, 1);
+    m.terminal.type("abcdefg<F10><Alt-S><F9>h<Enter>");
+    m.t.console.locate(6, 72);
+    m.t.console.line_input();
+    EXPECT_EQ(m.t.console.answer, "abcdefgh");
+    EXPECT_EQ(m.row(6).substr(71), "? abcdefg");
+    EXPECT_EQ(m.row(7).substr(0, 2), "h ");
+}
+
+}  // namespace
+}  // namespace tw

@@ -144,6 +144,19 @@ TEST(StandardEditor, AMissingListIsCreatedAndEditedEmpty) {
     EXPECT_EQ(m.files.get("TRANSCKS"), "0\r\n");
 }
 
+TEST(StandardEditor, ADamagedListIsReportedAndTheMenuComesBack) {
+    EditorRig m;
+    const std::string damaged = "2\r\n12.5,61,5,4277,\"RENT\",0,0\r\nGARBAGE\r\n";
+    m.files.put("TRANSDIS", damaged);
+    m.run("32 ");
+    EXPECT_TRUE(m.ever_shown("TRANSDIS"));
+    EXPECT_FALSE(m.ever_shown("CREATING ONE"));
+    EXPECT_FALSE(m.ever_shown("ENTER COMMAND"));
+    EXPECT_TRUE(m.waits.back().shows("3 - EDIT STANDARD TRANSACTIONS"));
+    EXPECT_EQ(m.files.get("TRANSDIS"), damaged);
+    EXPECT_TRUE(m.logged.written.empty());
+}
+
 TEST(StandardEditor, QWithoutAChangeLeavesTheListAsItWas) {
     // Blank-padded numbers as no writer of TALLY leaves them.
     const std::string bytes = " 1 \r\n 45.50 , 61 , 12 , 4277 ,\"RENT\", 3 , 2 ,\" \"\r\n";
