@@ -102,7 +102,9 @@ void change_account_number(CheckEditor& e) {
         if (number >= kFirstCheckingAccount && number <= kLastCheckingAccount) break;
         c.screen.blank(row, 60, 18);
     }
-    if (number != e.account) e.layout_changed = true;
+    // Before an account is chosen (account 0) the layout is the blank new
+    // one, which no file is to be overwritten with.
+    if (number != e.account && e.account != 0) e.layout_changed = true;
     e.account = number;
     e.layout.account = static_cast<std::int16_t>(number);
     end_frame(e, f);
