@@ -102,11 +102,13 @@ void change_account_number(CheckEditor& e) {
         if (number >= kFirstCheckingAccount && number <= kLastCheckingAccount) break;
         c.screen.blank(row, 60, 18);
     }
-    // Before an account is chosen (account 0) the layout is the blank new
-    // one, which no file is to be overwritten with.
-    if (number != e.account && e.account != 0) e.layout_changed = true;
-    e.account = number;
-    e.layout.account = static_cast<std::int16_t>(number);
+    // Before an account is chosen (account 0) there is no layout to move:
+    // the blank new one must overwrite no file, so nothing changes.
+    if (e.account != 0) {
+        if (number != e.account) e.layout_changed = true;
+        e.account = number;
+        e.layout.account = static_cast<std::int16_t>(number);
+    }
     end_frame(e, f);
     // The screens that show the account number show the new one.
     if (e.menu_in_use == kMenuLayoutEditor) c.screen.put_text(1, 76, number_item(number));

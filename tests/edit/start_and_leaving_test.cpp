@@ -176,10 +176,19 @@ TEST(EditLeaving, F6AtTheAccountQuestionWritesNoLayout) {
     EditRig m;
     m.put_layout(test::example_layout(62));
     const std::string check62 = m.files.get("CHECK62");
-    RunResult r = m.run("<F6>62x<Enter>3");
+    m.put_layout(test::example_layout(63));
+    const std::string check63 = m.files.get("CHECK63");
+    RunResult r = m.run("<F6>62x<F6>63x<Enter>3");
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(m.files.get("CHECK62"), check62);
+    EXPECT_EQ(m.files.get("CHECK63"), check63);
     EXPECT_EQ(m.files.total_writes(), 0);
+    // An account chosen afterwards is the one worked on.
+    r = m.run("<F6>62x61<Enter>3");
+    EXPECT_EQ(m.files.get("CHECK62"), check62);
+    EXPECT_FALSE(m.files.has("CHECK61"));
+    EXPECT_EQ(parse_control(m.files.get("CONTROL"), -1).slot(1), 1);
+    EXPECT_EQ(parse_control(m.files.get("CONTROL"), -1).slot(2), 0);
 }
 
 TEST(EditLeaving, F6ScreenAndTheNewNumberOnThePrinterParameters) {
