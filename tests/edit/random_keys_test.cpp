@@ -26,9 +26,9 @@ void seed_range(std::uint64_t& first, int& count) {
 }
 
 // The machine a seed starts on: no layouts and no payees; account 61's
-// layout and 20 payees; account 75's layout and 12 payees. Every other
-// seed has the automatic return on (every reply then ends with Enter
-// only), and CONTROL in colours 15 on 7.
+// layout and 20 payees; account 75's layout and 320 payees (more than the
+// table holds). Every other seed has the automatic return on (every reply
+// then ends with Enter only), and CONTROL in colours 15 on 7.
 void prepare(EditRig& rig, std::uint64_t seed) {
     switch (seed % 3) {
         case 1:
@@ -37,7 +37,7 @@ void prepare(EditRig& rig, std::uint64_t seed) {
             break;
         case 2:
             rig.put_layout(example_layout(75));
-            rig.put_payees(12);
+            rig.put_payees(320);
             break;
         default:
             break;
@@ -74,8 +74,12 @@ std::vector<PromptHint> edit_hints() {
          70,
          {"12.34<Enter>", "1E30<Enter>", "0.001<Enter>", "999999.99<Enter>", "<Enter>",
           "-5<Enter>"}},
-        {"PAYABLE TO", 70, {"1<Enter>", "20<Enter>", "A PAYEE<Enter>", "0<Enter>", "99<Enter>"}},
+        {"PAYABLE TO",
+         70,
+         {"1<Enter>", "20<Enter>", "A PAYEE<Enter>", "0<Enter>", "300<Enter>", "301<Enter>",
+          "<F10><F10><F10>", "<F9><F9>"}},
         {"QUIT WITHOUT SAVING", 70, {"N", "<Enter>", "Y"}},
+        {"ONLY THE FIRST 300", 90, {"x"}},
         {"CODE NUMBER", 70, {"27<Enter>", "<Esc><Enter>", "A<Enter>", "<Enter>", "300<Enter>"}},
     };
 }
