@@ -102,9 +102,13 @@ void change_account_number(CheckEditor& e) {
         if (number >= kFirstCheckingAccount && number <= kLastCheckingAccount) break;
         c.screen.blank(row, 60, 18);
     }
-    if (number != e.account) e.layout_changed = true;
-    e.account = number;
-    e.layout.account = static_cast<std::int16_t>(number);
+    // Before an account is chosen (account 0) there is no layout to move:
+    // the blank new one must overwrite no file, so nothing changes.
+    if (e.account != 0) {
+        if (number != e.account) e.layout_changed = true;
+        e.account = number;
+        e.layout.account = static_cast<std::int16_t>(number);
+    }
     end_frame(e, f);
     // The screens that show the account number show the new one.
     if (e.menu_in_use == kMenuLayoutEditor) c.screen.put_text(1, 76, number_item(number));

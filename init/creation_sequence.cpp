@@ -140,7 +140,13 @@ void create_month_pair(Initializer& in) {
         path_error(in);
         return;
     }
-    if (fs.exists(account) && !delete_existing(in, account)) return;
+    if (fs.exists(account)) {
+        if (!delete_existing(in, account)) return;
+    } else if (fs.exists(transactions) && !delete_existing(in, transactions)) {
+        // A transaction file left without its account file still holds the
+        // month's entries: it is replaced only when the user says so.
+        return;
+    }
 
     // The pair is one commit: never an account file without its
     // transaction file.

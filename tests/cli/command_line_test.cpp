@@ -17,23 +17,14 @@
 #include "common/files/program_parameters.h"
 #include "common/files/transaction.h"
 #include "support/headless_machine.h"
+#include "support/temp_dir.h"
 #include "tally/entry/posting.h"
 #include "tally/journal/journal_export.h"
 
 namespace tw {
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/tallywise-cli-XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-    void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(path + "/" + name, std::ios::binary) << bytes;
-    }
-};
+using test::TempDir;
 
 struct Output {
     int status = -1;
@@ -44,9 +35,8 @@ struct Output {
 // are captured through files in `dir`.
 Output run(const std::string& command, const std::string& dir) {
     const std::string out = dir + "/.out", err = dir + "/.err";
-    const int raw = std::system(("cd '" + dir + "' && " + command + " </dev/null >'" + out +
-                                 "' 2>'" + err + "'")
-                                    .c_str());
+    const int raw = std::system(
+        ("cd '" + dir + "' && " + command + " </dev/null >'" + out + "' 2>'" + err + "'").c_str());
     auto slurp = [](const std::string& name) {
         std::ifstream in(name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -105,9 +95,9 @@ struct ThreeMonths {
     ThreeMonths() {
         AccountTable accounts;
         const std::map<int, std::pair<const char*, double>> named = {
-            {1, {"CASH", 50}},        {2, {"SAVINGS", 1000}}, {5, {"INSURANCE", 0}},
+            {1, {"CASH", 50}},        {2, {"SAVINGS", 1000}},      {5, {"INSURANCE", 0}},
             {12, {"GROCERIES", 400}}, {13, {"CAF\x82 \x94L", 20}},  // CP437 e-acute, o-umlaut
-            {14, {"CAR:GAS", 75}},    {61, {"CHECKING", 2150}}, {62, {"SECOND BANK", 300.25}},
+            {14, {"CAR:GAS", 75}},    {61, {"CHECKING", 2150}},    {62, {"SECOND BANK", 300.25}},
         };
         for (const auto& [n, entry] : named) {
             accounts.at(n).name = entry.first;
@@ -117,11 +107,11 @@ struct ThreeMonths {
         auto day = [](int m, int d) { return static_cast<std::int16_t>(*day_number(m, d, 1988)); };
         const std::vector<std::vector<Transaction>> months = {
             {
-                {10, 61, 5, day(9, 2), "INSURANCE PREMIUM", 4, 1041, 'x'},    // a check
-                {1200, 2, 61, day(9, 5), "PAYCHECK", 1, 0, 'x'},              // a deposit
-                {250.5, 61, 62, day(9, 7), "TO SECOND BANK", 0, 0, 'i'},      // bank to bank
-                {40, 12, 14, day(9, 9), "MOVE; GROCERIES TO GAS", 0, 0, ' '}, // asset to asset
-                {12.34, 61, 13, 0, "CAF\x82 AU LAIT", 0, 1042, 'o'},          // undated
+                {10, 61, 5, day(9, 2), "INSURANCE PREMIUM", 4, 1041, 'x'},     // a check
+                {1200, 2, 61, day(9, 5), "PAYCHECK", 1, 0, 'x'},               // a deposit
+                {250.5, 61, 62, day(9, 7), "TO SECOND BANK", 0, 0, 'i'},       // bank to bank
+                {40, 12, 14, day(9, 9), "MOVE; GROCERIES TO GAS", 0, 0, ' '},  // asset to asset
+                {12.34, 61, 13, 0, "CAF\x82 AU LAIT", 0, 1042, 'o'},           // undated
             },
             {
                 {45.5, 61, 12, day(10, 16), "GROCERIES", 3, 1043, ' '},
@@ -142,7 +132,8 @@ struct ThreeMonths {
             account_files[a] = accounts;
             files[a] = account_file_bytes(accounts);
             files[std::string("T") + suffixes[m]] = transaction_file_bytes(table);
-            for (int n = 1; n <= kAccountCount; ++n) accounts.at(n).opening = accounts.at(n).current;
+            for (int n = 1; n <= kAccountCount; ++n)
+                accounts.at(n).opening = accounts.at(n).current;
             accounts.recompute_totals();
         }
         files["SRHCODES"] = " 2 \r\n\"     3\",\"FOOD\"\r\n\"     4\",\"INSURANCE\"\r\n";
@@ -192,7 +183,8 @@ TEST(JournalExport, LedgerReadsTheSameBalances) {
         const AccountTable& accounts = data.account_files.at(file);
         for (int n = 1; n <= kAccountCount; ++n) {
             const std::string name = journal_account_name(n, accounts.at(n).name);
-            const double want = is_bank_account(n) ? accounts.at(n).current : -accounts.at(n).current;
+            const double want =
+                is_bank_account(n) ? accounts.at(n).current : -accounts.at(n).current;
             const auto found = balances.find(name);
             const double got = found == balances.end() ? 0 : found->second;
             EXPECT_NEAR(got, want, 0.001) << name;

@@ -170,6 +170,27 @@ TEST(EditLeaving, ChangedAccountNumberSavesUnderTheNewNumberOnly) {
     EXPECT_EQ(p.slot(6), 1);
 }
 
+// Before an account is chosen there is no layout to move: F6 there and
+// quitting at the account question leave every file as it was.
+TEST(EditLeaving, F6AtTheAccountQuestionWritesNoLayout) {
+    EditRig m;
+    m.put_layout(test::example_layout(62));
+    const std::string check62 = m.files.get("CHECK62");
+    m.put_layout(test::example_layout(63));
+    const std::string check63 = m.files.get("CHECK63");
+    RunResult r = m.run("<F6>62x<F6>63x<Enter>3");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(m.files.get("CHECK62"), check62);
+    EXPECT_EQ(m.files.get("CHECK63"), check63);
+    EXPECT_EQ(m.files.total_writes(), 0);
+    // An account chosen afterwards is the one worked on.
+    r = m.run("<F6>62x61<Enter>3");
+    EXPECT_EQ(m.files.get("CHECK62"), check62);
+    EXPECT_FALSE(m.files.has("CHECK61"));
+    EXPECT_EQ(parse_control(m.files.get("CONTROL"), -1).slot(1), 1);
+    EXPECT_EQ(parse_control(m.files.get("CONTROL"), -1).slot(2), 0);
+}
+
 TEST(EditLeaving, F6ScreenAndTheNewNumberOnThePrinterParameters) {
     EditRig m;
     RunResult r = m.run("623<F6>");

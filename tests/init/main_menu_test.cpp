@@ -151,6 +151,25 @@ TEST(InitMainMenu, KeepingControlOffersTheMonthlyPairUnderItsNames) {
     EXPECT_EQ(m.files.get("SRHCODES"), " 0 \r\n");
 }
 
+TEST(InitMainMenu, ATransactionFileWithoutItsAccountFileIsReplacedOnlyOnYes) {
+    for (const char* answer : {"N", "Y"}) {
+        SCOPED_TRACE(answer);
+        LaterRun m;
+        m.files.remove("A09.88", Where::WriteAccounts);
+        const std::string transactions = m.files.get("T09.88");
+        m.menu(std::string("1N") + answer + "<Enter><Enter>");
+        EXPECT_EQ(m.row(5), spaces(9) + "FILE T09.88 ALREADY EXISTS.    DO YOU WANT IT DELETED  [N]? " +
+                                answer);
+        if (*answer == 'N') {
+            EXPECT_FALSE(m.files.exists("A09.88"));
+            EXPECT_EQ(m.files.get("T09.88"), transactions);
+        } else {
+            EXPECT_EQ(m.files.get("A09.88"), test::new_account_file());
+            EXPECT_EQ(m.files.get("T09.88"), "0\r\n");
+        }
+    }
+}
+
 TEST(InitMainMenu, QAtADeleteQuestionStopsAfterThatFile) {
     struct Case {
         const char* keys;

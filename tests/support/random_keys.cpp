@@ -1,157 +1,102 @@
 #include "support/random_keys.h"
 
-#include <cmath>
-#include <sstream>
-
-#include "common/errors/failure.h"
-#include "common/files/account.h"
-#include "common/files/payee_list.h"
-#include "common/files/program_parameters.h"
-#include "common/files/search_code_list.h"
-#include "common/files/standard_transactions.h"
-#include "common/files/transaction.h"
-#include "tally/entry/posting.h"
-#include "tally/months/recovery.h"
+#include "common/console/key_script.h"
 
 namespace tw::test {
 
 namespace {
 
-// SplitMix64: small, fast and the same everywhere.
-class Generator {
-  public:
-    explicit Generator(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-
-  private:
-    std::uint64_t state_;
-};
-
-Key pick(Generator& g) {
-    static constexpr const char* kCommandLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    const int roll = g.below(100);
-    if (roll < 14) return Key::character(static_cast<std::uint8_t>(32 + g.below(95)));
-    if (roll < 30) return Key::character(static_cast<std::uint8_t>('0' + g.below(10)));
-    if (roll < 46) return Key::character(kEnter);
-    if (roll < 52) return Key::character(kEscape);
-    if (roll < 57) return Key::character(kBackspace);
-    if (roll < 66) return function_key(1 + g.below(10));
-    if (roll < 71) return Key::scan(alt_letter_scan(static_cast<char>('a' + g.below(26))));
-    if (roll < 84) return Key::character(static_cast<std::uint8_t>(kCommandLetters[g.below(26)]));
-    if (roll < 90) return Key::character(static_cast<std::uint8_t>("YNyn"[g.below(4)]));
-    if (roll < 94) return Key::character(static_cast<std::uint8_t>(" .-,"[g.below(4)]));
-    if (roll < 97) return Key::character(static_cast<std::uint8_t>(128 + g.below(128)));
-    if (roll < 98) return Key::character(static_cast<std::uint8_t>(g.below(32)));
-    return Key::scan(static_cast<std::uint8_t>(1 + g.below(140)));
-}
-
-void type_text(std::vector<Key>& keys, const std::string& text) {
+void add_text(std::vector<Key>& keys, const std::string& text) {
     for (char c : text) keys.push_back(Key::character(static_cast<std::uint8_t>(c)));
 }
 
-// A phrase a user types at a prompt: a number, an amount, a date, a word,
-// each mostly closed with Enter.
-void add_phrase(Generator& g, std::vector<Key>& keys) {
-    static constexpr const char* kNumbers[] = {"0",  "1",   "2",  "12", "60",    "61",   "62",
-                                               "75", "76",  "99", "-1", "32767", "32768", "5",
-                                               "3",  "100", "4",  "13", "1041",  "+",     "",
-                                               "8",  "10",  "88", "1988", "N", "Y", "N"};
-    static constexpr const char* kAmounts[] = {"12.34",     "-5",  ".01",   "0",    "1e9",
-                                               "99999999",  "1.", "45.5",  "1200", "-0",
-                                               "123456789.99", "1,000", "--1", "9.999", "."};
-    static constexpr const char* kDates[] = {"9/15",  "9/15/88", "13/45/88", "2/29/88", "2/30",
-                                             "1/1/00", "12/31/99", "0/0", "9/", "/", "9-15-88",
-                                             "99/99/99"};
-    static constexpr const char* kWords[] = {"GROCERIES", "CASH", "x", "i", "o", "*", "?",
-                                             "A", "PAY*", "\"", ",", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"};
-    const int roll = g.below(100);
-    std::string text;
-    if (roll < 35) {
-        text = kNumbers[g.below(std::size(kNumbers))];
-    } else if (roll < 55) {
-        text = kAmounts[g.below(std::size(kAmounts))];
-    } else if (roll < 70) {
-        text = kDates[g.below(std::size(kDates))];
-    } else {
-        text = kWords[g.below(std::size(kWords))];
-    }
-    type_text(keys, text);
-    if (g.below(10) < 8) keys.push_back(Key::character(kEnter));
+void add_answer(std::vector<Key>& keys, const std::string& text) {
+    add_text(keys, text);
+    keys.push_back(Key::character(kEnter));
 }
 
-std::string base_name(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool month_file_name(const std::string& name, char kind) {
-    return name.size() == 6 && name[0] == kind && std::isdigit(static_cast<unsigned char>(name[1])) &&
-           std::isdigit(static_cast<unsigned char>(name[2])) && name[3] == '.' &&
-           std::isdigit(static_cast<unsigned char>(name[4])) &&
-           std::isdigit(static_cast<unsigned char>(name[5]));
-}
-
-constexpr int kAnyCapacity = 32767;
-
-std::string balance_faults(const std::string& path, const std::string& account_bytes,
-                           const std::map<std::string, std::string>& all) {
-    const AccountTable accounts = read_accounts(account_bytes, path);
-    std::string transaction_path = path;
-    transaction_path[transaction_path.size() - 6] = 'T';
-    const auto t = all.find(transaction_path);
-    if (t == all.end()) return "";
-    if (accounts.closed) return "";
-    const TransactionTable transactions =
-        read_transactions(t->second, transaction_path, kAnyCapacity).table;
-    AccountTable posted = accounts;
-    for (int n = 1; n <= kAccountCount; ++n) posted.at(n).current = posted.at(n).opening;
-    for (int i = 1; i <= transactions.count(); ++i) apply_posting(posted, transactions.at(i), 1);
-    std::ostringstream out;
-    for (int n = 1; n <= kAccountCount; ++n) {
-        if (std::fabs(posted.at(n).current - accounts.at(n).current) > 0.005) {
-            out << path << ": account " << n << " holds " << accounts.at(n).current
-                << " but its opening and transactions make " << posted.at(n).current << "\n";
-        }
-    }
-    return out.str();
+std::string printable(SeededRandom& r, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>(32 + r.below(95));
+    return s;
 }
 
 }  // namespace
 
-std::vector<Key> random_keys(std::uint64_t seed, int count) {
-    Generator g(seed * 0x2545F4914F6CDD1Dull + 1);
-    std::vector<Key> keys;
-    keys.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) keys.push_back(pick(g));
-    return keys;
-}
-
-std::vector<Key> random_phrases(std::uint64_t seed, int count) {
-    Generator g(seed * 0x9E3779B97F4A7C15ull + 7);
-    std::vector<Key> keys;
-    while (static_cast<int>(keys.size()) < count) {
-        const int roll = g.below(100);
-        if (roll < 20) {
-            // An accounting command; leaving (Q, X) and the closing (M) seldom.
-            char letter = static_cast<char>('A' + g.below(26));
-            if ((letter == 'Q' || letter == 'X' || letter == 'M') && g.below(4) != 0) letter = 'T';
-            keys.push_back(Key::character(static_cast<std::uint8_t>(letter)));
-        } else if (roll < 55) {
-            add_phrase(g, keys);
-        } else if (roll < 62) {
-            keys.push_back(Key::character(static_cast<std::uint8_t>("12345678Ii"[g.below(10)])));
+void add_random_group(SeededRandom& r, std::vector<Key>& keys) {
+    static const char* const kNumbers[] = {
+        "99999",  "32767", "32768", "-32768",   "-32769", "-1",    "-5",    "0",
+        "110",    "111",   "255",   "256",      "1E30",   "1D999", "-1E30", "12.5",
+        "0.004",  "61",    "75",    "60",       "76",     "17",    "5",     "99999999999999",
+        "&HFFFF", ".",     "-",     "1,234.56", "3",      "100",   "4",     "2"};
+    static const char* const kReplies[] = {"Y", "y", "N", "n", "Q", "q", "D", "d", "~"};
+    {
+        const int pick = r.below(100);
+        if (pick < 22) {
+            // A menu selection or a one-key reply.
+            keys.push_back(Key::character(static_cast<std::uint8_t>('0' + r.below(10))));
+            if (r.below(2)) keys.push_back(Key::character(kEnter));
+        } else if (pick < 34) {
+            keys.push_back(Key::character(kEnter));
+        } else if (pick < 44) {
+            add_answer(keys, kNumbers[r.below(sizeof kNumbers / sizeof *kNumbers)]);
+        } else if (pick < 52) {
+            add_answer(keys, kReplies[r.below(sizeof kReplies / sizeof *kReplies)]);
+        } else if (pick < 58) {
+            keys.push_back(Key::character(kEscape));
+        } else if (pick < 63) {
+            keys.push_back(Key::character(kBackspace));
+        } else if (pick < 71) {
+            keys.push_back(function_key(1 + r.below(10)));
+        } else if (pick < 74) {
+            keys.push_back(Key::scan(alt_letter_scan(static_cast<char>('a' + r.below(26)))));
+        } else if (pick < 78) {
+            add_answer(keys, r.below(2) ? "^" : "^!");
+        } else if (pick < 84) {
+            add_answer(keys, printable(r, 1 + r.below(8)));
+        } else if (pick < 88) {
+            // A long answer, longer than any field.
+            add_answer(keys, printable(r, 40 + r.below(200)));
+        } else if (pick < 92) {
+            keys.push_back(Key::character(static_cast<std::uint8_t>(r.below(256))));
+        } else if (pick < 95) {
+            keys.push_back(Key::scan(static_cast<std::uint8_t>(r.below(256))));
         } else {
-            keys.push_back(pick(g));
+            // Paths, quotes and separators.
+            static const char* const kTexts[] = {
+                "C:", "C:\\", "\\DATA", "DATA\\", "A",      "\"Q\"", "a,b", "..",
+                "/",  "1:",   "X:Y",    "\\\\",   "C:DATA", " ",     "   0"};
+            add_answer(keys, kTexts[r.below(sizeof kTexts / sizeof *kTexts)]);
         }
     }
-    keys.resize(static_cast<std::size_t>(count));
-    return keys;
+}
+
+RandomTypist::RandomTypist(HeadlessTerminal& terminal, std::uint64_t seed, int budget,
+                           std::vector<PromptHint> hints)
+    : terminal_(terminal), random_(seed), budget_(budget), hints_(std::move(hints)) {
+    terminal_.on_key_wait = [this](const HeadlessTerminal& t) { next(t); };
+}
+
+RandomTypist::~RandomTypist() {
+    terminal_.on_key_wait = nullptr;
+}
+
+void RandomTypist::next(const HeadlessTerminal& t) {
+    if (t.keys_left() > 0 || static_cast<int>(typed_.size()) >= budget_) return;
+    const std::string row = t.row(t.cursor_row());
+    std::vector<Key> keys;
+    for (const PromptHint& hint : hints_) {
+        if (row.find(hint.prompt) == std::string::npos || hint.replies.empty()) continue;
+        if (random_.below(100) < hint.percent)
+            keys = parse_key_script(hint.replies[static_cast<std::size_t>(
+                random_.below(static_cast<int>(hint.replies.size())))]);
+        break;
+    }
+    if (keys.empty()) add_random_group(random_, keys);
+    for (const Key& k : keys) {
+        terminal_.type(k);
+        typed_.push_back(k);
+    }
 }
 
 std::string key_script_text(const std::vector<Key>& keys) {
@@ -159,15 +104,7 @@ std::string key_script_text(const std::vector<Key>& keys) {
     for (const Key& k : keys) {
         if (k.extended) {
             const int f = function_key_number(k);
-            if (f != 0) {
-                s += "<F" + std::to_string(f) + ">";
-            } else {
-                std::string name = "<Scan-" + std::to_string(k.code) + ">";
-                for (char l = 'A'; l <= 'Z'; ++l) {
-                    if (alt_letter_scan(l) == k.code) name = std::string("<Alt-") + l + ">";
-                }
-                s += name;
-            }
+            s += f ? "<F" + std::to_string(f) + ">" : "<Scan-" + std::to_string(k.code) + ">";
         } else if (k.code == kEnter) {
             s += "<Enter>";
         } else if (k.code == kEscape) {
@@ -176,43 +113,13 @@ std::string key_script_text(const std::vector<Key>& keys) {
             s += "<BS>";
         } else if (k.code == '<') {
             s += "<lt>";
-        } else if (k.code >= 32 && k.code < 127) {
-            s += static_cast<char>(k.code);
-        } else {
+        } else if (k.code < 32 || k.code > 126) {
             s += "<Code-" + std::to_string(k.code) + ">";
+        } else {
+            s += static_cast<char>(k.code);
         }
     }
     return s;
-}
-
-std::string file_faults(const MemoryFileSystem& files) {
-    std::ostringstream out;
-    const auto& all = files.contents();
-    for (const auto& [path, bytes] : all) {
-        const std::string name = base_name(path);
-        try {
-            if (name == kControlFile) {
-                parse_control(bytes);
-            } else if (name == "PAYEES") {
-                read_payees(bytes, kAnyCapacity);
-            } else if (name == "SRHCODES") {
-                read_search_codes(bytes, kAnyCapacity);
-            } else if (name == "TRANSCKS" || name == "TRANSDIS" || name == "TRANSOTR") {
-                read_standard_list(bytes, path, kAnyCapacity);
-            } else if (month_file_name(name, 'A')) {
-                out << balance_faults(path, bytes, all);
-            } else if (month_file_name(name, 'T')) {
-                read_transactions(bytes, path, kAnyCapacity);
-            } else if (month_file_name(name, 'R')) {
-                if (!parse_recovery(bytes)) out << path << ": not a whole recovery file\n";
-            } else if (name.ends_with(".$$$")) {
-                out << path << ": a work file left behind\n";
-            }
-        } catch (const ProgramFailure& f) {
-            out << path << ": " << f.what() << "\n";
-        }
-    }
-    return out.str();
 }
 
 }  // namespace tw::test

@@ -3,31 +3,70 @@
 #include <string>
 #include <vector>
 
+#include "common/console/headless_terminal.h"
 #include "common/console/key.h"
-#include "common/platform/memory_file_system.h"
 
 namespace tw::test {
 
-// Seeded pseudo-random keys a user (or a cat on the keyboard) might type at
-// TALLY: printable characters, digits, Enter, Esc, Backspace, F1-F10, Alt
-// letters, main-menu selections, accounting commands and the odd character
-// above 127 or unknown extended key. The same seed gives the same keys on
-// every machine (the generator is written out, not taken from <random>).
-std::vector<Key> random_keys(std::uint64_t seed, int count);
+// A small generator with a fixed algorithm (xorshift64*), so that a seed
+// gives the same keys with every compiler and library.
+class SeededRandom {
+  public:
+    explicit SeededRandom(std::uint64_t seed)
+        : state_(seed * 2654435761u + 0x9E3779B97F4A7C15ull) {}
+    std::uint64_t next() {
+        state_ ^= state_ >> 12;
+        state_ ^= state_ << 25;
+        state_ ^= state_ >> 27;
+        return state_ * 2685821657736338717ull;
+    }
+    // 0 to n - 1.
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
 
-// The same mixed with the phrases a user types at prompts (account
-// numbers, amounts, dates, words, each mostly closed with Enter) and
-// accounting commands, Q, X and M seldom, so that runs go deeper.
-std::vector<Key> random_phrases(std::uint64_t seed, int count);
+  private:
+    std::uint64_t state_;
+};
+
+// One group of the keys a user in a hurry, or a cat, might type: a menu
+// digit, an answer with its Enter, Esc, Backspace, F1-F10, an Alt key,
+// "^" or "^!", a long answer, a huge, negative or fractional number, a
+// Y/N/Q/D reply, a path, a character above 127, an unknown extended key.
+void add_random_group(SeededRandom& random, std::vector<Key>& keys);
+
+// A prompt the typist knows: when the cursor's row shows the text, it
+// types one of the replies (key scripts) `percent` times in a hundred,
+// else a random group.
+struct PromptHint {
+    std::string prompt;
+    int percent = 70;
+    std::vector<std::string> replies;
+};
+
+// Types into a headless terminal as the program asks: each time the
+// program waits for a key and none is left, a reply to the prompt on the
+// cursor's row or a random group, until `budget` keys are typed; then the
+// program's next wait ends the run (KeysExhausted).
+class RandomTypist {
+  public:
+    RandomTypist(HeadlessTerminal& terminal, std::uint64_t seed, int budget,
+                 std::vector<PromptHint> hints);
+    ~RandomTypist();
+    RandomTypist(const RandomTypist&) = delete;
+    RandomTypist& operator=(const RandomTypist&) = delete;
+    // Every key typed so far, in order.
+    const std::vector<Key>& typed() const { return typed_; }
+
+  private:
+    void next(const HeadlessTerminal& t);
+    HeadlessTerminal& terminal_;
+    SeededRandom random_;
+    int budget_;
+    std::vector<PromptHint> hints_;
+    std::vector<Key> typed_;
+};
 
 // The keys as key-script text (for a failure message that can be pasted
 // into a test).
 std::string key_script_text(const std::vector<Key>& keys);
-
-// What is wrong with the files on disk: every file TALLY keeps must parse
-// as its kind, and each month's account balances must be its opening
-// balances with its transactions posted (unless the month is closed, whose
-// balances stand as they were written). Empty when all is well.
-std::string file_faults(const MemoryFileSystem& files);
 
 }  // namespace tw::test

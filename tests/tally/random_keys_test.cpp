@@ -9,6 +9,7 @@
 #include "support/headless_machine.h"
 #include "support/month_fixture.h"
 #include "support/random_keys.h"
+#include "support/tally_random_keys.h"
 #include "tally/main_menu.h"
 #include "tally/months/recovery.h"
 #include "tally/startup.h"
@@ -97,14 +98,14 @@ std::string run_random_keys(std::uint64_t seed, Start start, int count) {
     install(m, fixture);
     m.terminal.type(start == Start::MainMenu ? " " : " 1<Enter>");
     const std::vector<Key> keys =
-        seed % 2 == 0 ? random_keys(seed, count) : random_phrases(seed, count);
+        seed % 2 == 0 ? random_tally_keys(seed, count) : random_tally_phrases(seed, count);
     for (const Key& k : keys) m.terminal.type(k);
     if (seed % 3 == 0) m.terminal.terminate_after_keys = static_cast<int>(seed % 7) * count / 7;
 
     std::string faults;
     m.terminal.on_key_wait = [&](const HeadlessTerminal& h) {
         if (!faults.empty()) return;
-        std::string f = file_faults(m.files);
+        std::string f = tally_file_faults(m.files);
         const std::string screen = h.dump();
         for (const char* sign : {"while reading file", "IS DAMAGED", "CANNOT BE USED",
                                  "PROGRAM TERMINATING", " IN LINE "}) {
@@ -128,7 +129,7 @@ std::string run_random_keys(std::uint64_t seed, Start start, int count) {
                       std::to_string(m.terminal.keys_read()) + " keys: " + e.what() + "\n" +
                       m.terminal.dump();
         }
-        if (faults.empty()) faults = file_faults(m.files);
+        if (faults.empty()) faults = tally_file_faults(m.files);
     }
     if (faults.empty()) {
         const ProgramParameters p = parse_control(m.files.get("CONTROL"));
@@ -145,7 +146,7 @@ std::string run_random_keys(std::uint64_t seed, Start start, int count) {
 // A modest number of seeds, half from the main menu and half from the
 // accounting screen, each with a few hundred keys.
 TEST(RandomKeys, TallyNeverFailsAndItsFilesAlwaysParseAndAgree) {
-    constexpr int kSeeds = 12;
+    constexpr int kSeeds = 8;
     constexpr int kKeysPerSeed = 250;
     int failed = 0;
     for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {

@@ -11,26 +11,13 @@
 
 #include "common/files/program_parameters.h"
 #include "support/headless_machine.h"
+#include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
 namespace tw {
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/tallywise-tmux-XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-    void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(path + "/" + name, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) {
-        std::ifstream in(path + "/" + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-};
+using test::TempDir;
 
 const std::string kTally = std::string(TALLYWISE_BIN_DIR) + "/tally";
 
@@ -68,11 +55,12 @@ TEST(ConsoleInTmux, FrameCharactersColoursAndTheColourChange) {
     const std::vector<std::string> notice = rows_of(s.capture_with_attributes());
     ASSERT_GE(notice.size(), 25u);
     EXPECT_EQ(notice[0].rfind("\x1b[31m\x1b[44m\u2554\u2550\u2550", 0), 0u) << notice[0];
-    EXPECT_EQ(plain(notice[0]), "\u2554" + [] {
-        std::string line;
-        for (int i = 0; i < 78; ++i) line += "\u2550";
-        return line;
-    }() + "\u2557");
+    EXPECT_EQ(
+        plain(notice[0]), "\u2554" + [] {
+            std::string line;
+            for (int i = 0; i < 78; ++i) line += "\u2550";
+            return line;
+        }() + "\u2557");
     EXPECT_EQ(plain(notice[10]).rfind("\u2551", 0), 0u);
     EXPECT_EQ(plain(notice[24]).rfind("\u255a\u2550", 0), 0u);
 

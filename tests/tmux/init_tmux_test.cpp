@@ -14,37 +14,13 @@
 #include "support/headless_machine.h"
 #include "support/init_files.h"
 #include "support/month_fixture.h"
+#include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
 namespace tw {
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/tallywise-tmux-XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-    void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(path + "/" + name, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path + "/" + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        if (DIR* d = opendir(path.c_str())) {
-            while (dirent* e = readdir(d)) {
-                std::string n = e->d_name;
-                if (n != "." && n != "..") out.push_back(n);
-            }
-            closedir(d);
-        }
-        return out;
-    }
-};
+using test::TempDir;
 
 const std::string kInit = std::string(TALLYWISE_BIN_DIR) + "/tly_init";
 const std::string kTally = std::string(TALLYWISE_BIN_DIR) + "/tally";

@@ -11,26 +11,13 @@
 #include "common/files/program_parameters.h"
 #include "support/headless_machine.h"
 #include "support/month_fixture.h"
+#include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
 namespace tw {
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/tallywise-months-XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-    void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(path + "/" + name, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) {
-        std::ifstream in(path + "/" + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-};
+using test::TempDir;
 
 const std::string kTally = std::string(TALLYWISE_BIN_DIR) + "/tally";
 
