@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tw {
 
@@ -25,6 +26,20 @@ void use_edit_keyboard(CheckEditor& e) {
 int one_key(CheckEditor& e) {
     e.console.single_key();
     return e.console.int_value;
+}
+
+int select_to_change(CheckEditor& e, int column, int last) {
+    Console& c = e.console;
+    static constexpr std::string_view kPrompt = "SELECT TO CHANGE  [QUIT]";
+    const int row = c.screen.row();
+    for (;;) {
+        c.locate(row, column);
+        c.print(std::string(kPrompt));
+        const int item = one_key(e);
+        if (c.answer.empty()) return 0;
+        if (item >= 1 && item <= last) return item;
+        c.screen.blank(row, column + static_cast<int>(kPrompt.size()), 8);
+    }
 }
 
 int number_input(CheckEditor& e, int max_chars) {

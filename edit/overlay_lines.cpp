@@ -93,21 +93,10 @@ std::string overlay_bytes(const OverlaySettings& overlay) {
 }
 
 void overlay_lines(CheckEditor& e) {
-    Console& c = e.console;
     for (;;) {
         show_overlay_menu(e);
-        const int row = c.screen.row();
-        int selection = 0;
-        for (;;) {
-            c.locate(row, 22);
-            c.print("SELECT TO CHANGE  [QUIT]");
-            selection = one_key(e);
-            if (c.answer.empty()) return;
-            if (selection >= 1 && selection <= 4) break;
-            // The reply's columns, which start after the prompt and its
-            // "? " at column 46.
-            c.screen.blank(row, 46, 8);
-        }
+        const int selection = select_to_change(e, 22, 4);
+        if (selection == 0) return;
         switch (selection) {
             case 1:
                 enter_printer_codes(e, e.overlay.setup_codes, true, 22);

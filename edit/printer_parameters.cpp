@@ -197,16 +197,8 @@ void printer_parameters(CheckEditor& e) {
     Console& c = e.console;
     for (;;) {
         show_parameters(e);
-        const int row = c.screen.row();
-        int item = 0;
-        for (;;) {
-            c.locate(row, 12);
-            c.print("SELECT TO CHANGE  [QUIT]");
-            item = one_key(e);
-            if (c.answer.empty()) return;
-            if (item >= 1 && item <= 6) break;
-            c.screen.blank(row, 36, 8);
-        }
+        const int item = select_to_change(e, 12, 6);
+        if (item == 0) return;
         c.clear();
         switch (item) {
             case 1:
