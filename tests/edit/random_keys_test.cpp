@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -13,17 +12,6 @@
 
 namespace tw::test {
 namespace {
-
-// The seeds a run covers; TALLYWISE_RANDOM_SEEDS=first,count runs others.
-void seed_range(std::uint64_t& first, int& count) {
-    first = 1;
-    count = 40;
-    if (const char* s = std::getenv("TALLYWISE_RANDOM_SEEDS")) {
-        char* end = nullptr;
-        first = std::strtoull(s, &end, 10);
-        if (end && *end == ',') count = std::atoi(end + 1);
-    }
-}
 
 // The machine a seed starts on: no layouts and no payees; account 61's
 // layout and 20 payees; account 75's layout and 320 payees (more than the
@@ -98,10 +86,9 @@ std::string check_run(EditRig& rig, const RunResult& r) {
 }
 
 TEST(EditRandomKeys, NoFailureAndEveryFileReadsBack) {
-    std::uint64_t first = 0;
-    int count = 0;
-    seed_range(first, count);
-    for (std::uint64_t seed = first; seed < first + static_cast<std::uint64_t>(count); ++seed) {
+    const SeedRange seeds = random_seeds(40);
+    for (std::uint64_t seed = seeds.first;
+         seed < seeds.first + static_cast<std::uint64_t>(seeds.count); ++seed) {
         EditRig rig;
         prepare(rig, seed);
         RandomTypist typist(rig.terminal, seed, 400, edit_hints());

@@ -1,5 +1,7 @@
 #include "support/random_keys.h"
 
+#include <cstdlib>
+
 #include "common/console/key_script.h"
 
 namespace tw::test {
@@ -97,6 +99,16 @@ void RandomTypist::next(const HeadlessTerminal& t) {
         terminal_.type(k);
         typed_.push_back(k);
     }
+}
+
+SeedRange random_seeds(int default_count) {
+    SeedRange range{1, default_count};
+    if (const char* s = std::getenv("TALLYWISE_RANDOM_SEEDS")) {
+        char* end = nullptr;
+        range.first = std::strtoull(s, &end, 10);
+        if (end && *end == ',') range.count = std::atoi(end + 1);
+    }
+    return range;
 }
 
 std::string key_script_text(const std::vector<Key>& keys) {

@@ -65,6 +65,14 @@ class RandomTypist {
     std::vector<Key> typed_;
 };
 
+// The seeds a random-key test covers: `default_count` seeds from 1, or
+// what TALLYWISE_RANDOM_SEEDS=first,count asks for.
+struct SeedRange {
+    std::uint64_t first = 1;
+    int count = 0;
+};
+SeedRange random_seeds(int default_count);
+
 // The keys as key-script text (for a failure message that can be pasted
 // into a test).
 std::string key_script_text(const std::vector<Key>& keys);
