@@ -116,4 +116,25 @@ bool TmuxSession::wait_for(const std::string& text, int attempts) {
     return false;
 }
 
+::testing::AssertionResult enter_accounting_screen(TmuxSession& s) {
+    struct Step {
+        const char* awaited;
+        const char* text;  // typed literally; nullptr: the Enter key
+    };
+    const Step steps[] = {{"Press any key", " "},
+                          {"ENTER SELECTION", "1"},
+                          {"(Q=QUIT) [Y]?", nullptr},
+                          {"ENTER COMMAND", ""}};
+    for (const Step& step : steps) {
+        if (!s.wait_for(step.awaited))
+            return ::testing::AssertionFailure() << "no \"" << step.awaited << "\"\n"
+                                                 << s.capture();
+        if (step.text == nullptr)
+            s.send_keys("Enter");
+        else if (*step.text)
+            s.send_text(step.text);
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace tw::test

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -41,5 +43,10 @@ class TmuxSession {
 };
 
 bool tmux_available();
+
+// TALLY from its opening notice to the accounting screen of the month
+// CONTROL names: a key, selection 1 and Enter at the month question. Fails
+// with the screen when a step does not come.
+::testing::AssertionResult enter_accounting_screen(TmuxSession& s);
 
 }  // namespace tw::test

@@ -89,13 +89,7 @@ TEST(SaveKilledInTmux, ALargeMonthKilledDuringItsSaveIsOneWholeSaveAtTheNextStar
         books.write("T09.88", transactions);
         {
             test::TmuxSession s(kTally, books.path);
-            ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
-            s.send_text(" ");
-            ASSERT_TRUE(s.wait_for("ENTER SELECTION")) << s.capture();
-            s.send_text("1");
-            ASSERT_TRUE(s.wait_for("(Q=QUIT) [Y]?")) << s.capture();
-            s.send_keys("Enter");
-            ASSERT_TRUE(s.wait_for("ENTER COMMAND")) << s.capture();
+            ASSERT_TRUE(test::enter_accounting_screen(s));
             s.send_text("I");
             ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 30001")) << s.capture();
             s.send_text("12.5 5 61 GROCERIES");
@@ -147,13 +141,7 @@ TEST(SaveKilledInTmux, AHangUpKeepsTheUnsavedEntryForTheNextStart) {
     books.write("T09.88", test::september_1988_transaction_bytes());
     {
         test::TmuxSession s(kTally, books.path);
-        ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
-        s.send_text(" ");
-        ASSERT_TRUE(s.wait_for("ENTER SELECTION")) << s.capture();
-        s.send_text("1");
-        ASSERT_TRUE(s.wait_for("(Q=QUIT) [Y]?")) << s.capture();
-        s.send_keys("Enter");
-        ASSERT_TRUE(s.wait_for("ENTER COMMAND")) << s.capture();
+        ASSERT_TRUE(test::enter_accounting_screen(s));
         s.send_text("I");
         ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 6")) << s.capture();
         s.send_text("12.5 5 61 GROCERIES");
