@@ -8,15 +8,10 @@
 #include "common/checks/check_layout.h"
 #include "common/errors/failure.h"
 #include "common/platform/memory_file_system.h"
+#include "support/layout_files.h"
 
 namespace tw {
 namespace {
-
-std::string crlf_lines(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
-}
 
 // The example layout: account 61, three print lines, two setup and two
 // reset codes, spacing 4/72.
@@ -36,25 +31,7 @@ CheckLayout example_layout() {
     return l;
 }
 
-const std::string kExampleFile = crlf_lines({
-    R"(61,0,3,2,2,4,72,4,"99999.99")",
-    "2,3,0",
-    "4,5,0",
-    "6,0,0",
-    R"(0,27,"")",
-    R"(562,48,"")",
-    R"(65,27,"ALIGN TOP EDGE")",
-    R"(10,50,"40")",
-    R"(60,0,"#####,.##")",
-    R"(5,0,"60")",
-    R"(0,0,"")",
-    R"(0,0,"")",
-    R"(0,0,"")",
-    R"(0,0,"")",
-    R"(0,0,"")",
-    R"(0,0,"")",
-    R"(0,0,"")",
-});
+const std::string& kExampleFile = test::example_layout_file();
 
 std::vector<std::string> file_lines(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -102,7 +79,7 @@ TEST(CheckLayout, NewLayoutWhenMissingAndItsFile) {
     std::vector<std::string> expected = {R"(61,0,100,0,0,0,0,0,"99999.99")"};
     for (int i = 0; i < 100; ++i) expected.push_back("0,0,0");
     for (int k = 1; k <= 13; ++k) expected.push_back(k == 5 ? R"(0,0,"#####,.##")" : R"(0,0,"")");
-    EXPECT_EQ(fs.get("CHECK61"), crlf_lines(expected));
+    EXPECT_EQ(fs.get("CHECK61"), test::crlf_lines(expected));
 }
 
 // The line record of print line 2 when the given features stand there at

@@ -8,15 +8,10 @@
 #include "common/checks/check_layout.h"
 #include "common/checks/check_print.h"
 #include "common/errors/failure.h"
+#include "support/layout_files.h"
 
 namespace tw {
 namespace {
-
-std::string crlf_lines(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
-}
 
 // A layout file: header, `height` line records, then the 13 feature
 // records (tab, code, text) given, the rest empty.
@@ -30,7 +25,7 @@ std::string layout_file(int height, const std::vector<std::string>& line_records
     for (int k = 0; k < 13; ++k)
         lines.push_back(k < static_cast<int>(feature_records.size()) ? feature_records[k]
                                                                      : "0,0,\"\"");
-    return crlf_lines(lines);
+    return test::crlf_lines(lines);
 }
 
 CheckLayout layout_of(const std::string& file) {
@@ -58,29 +53,7 @@ int line_ends(const std::string& bytes) {
     return n;
 }
 
-// The example layout of the layout file format: height 3, setup codes 27
-// 48, reset codes 27 50; date style 2 at 50 and the number at 65 on line
-// 1, payee (40) at 10 and amount at 60 on line 2, written amount (60) at 5
-// on line 3.
-const std::string kExample = crlf_lines({
-    R"(61,0,3,2,2,4,72,4,"99999.99")",
-    "2,3,0",
-    "4,5,0",
-    "6,0,0",
-    R"(0,27,"")",
-    R"(562,48,"")",
-    R"(65,27,"ALIGN TOP EDGE")",
-    R"(10,50,"40")",
-    R"(60,0,"#####,.##")",
-    R"(5,0,"60")",
-    R"(0,0,"")",
-    R"(0,0,"")",
-    R"(0,0,"")",
-    R"(0,0,"")",
-    R"(0,0,"")",
-    R"(0,0,"")",
-    R"(0,0,"")",
-});
+const std::string& kExample = test::example_layout_file();
 
 TEST(CheckPrint, ExampleLayoutByteForByte) {
     const std::string words = " One thousand two hundred thirty-four and 56/100";

@@ -11,6 +11,7 @@
 #include "common/files/program_parameters.h"
 #include "entry_rig.h"
 #include "support/headless_machine.h"
+#include "support/layout_files.h"
 #include "tally/tally.h"
 
 namespace tw::test {
@@ -49,12 +50,6 @@ inline ProgramParameters checking_parameters() {
     ProgramParameters p = free_form_parameters();
     p.slot(1) = 1049;
     return p;
-}
-
-inline std::string crlf_lines(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
 }
 
 // CHECK61, 20 lines high: setup codes 27 and 64, reset code 12; line 1
