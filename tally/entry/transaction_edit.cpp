@@ -10,9 +10,9 @@
 #include "common/files/number_text.h"
 #include "common/files/search_code_list.h"
 #include "tally/entry/amount_limits.h"
-#include "tally/entry/list_windows.h"
-#include "tally/entry/posting.h"
-#include "tally/months/closed_banner.h"
+#include "tally/screen/list_windows.h"
+#include "tally/accounts/posting.h"
+#include "tally/screen/closed_banner.h"
 #include "tally/tally.h"
 
 namespace tw {

@@ -8,12 +8,12 @@
 #include "common/files/account.h"
 #include "common/files/number_text.h"
 #include "common/files/search_code_list.h"
+#include "tally/accounts/posting.h"
 #include "tally/checks/check_step.h"
-#include "tally/months/closed_banner.h"
 #include "tally/entry/amount_limits.h"
 #include "tally/entry/free_form_parser.h"
-#include "tally/entry/list_windows.h"
-#include "tally/entry/posting.h"
+#include "tally/screen/closed_banner.h"
+#include "tally/screen/list_windows.h"
 #include "tally/tally.h"
 
 namespace tw {

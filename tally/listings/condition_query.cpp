@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "tally/entry/list_windows.h"
 #include "tally/listings/list_transaction.h"
 #include "tally/listings/query_screen.h"
+#include "tally/screen/list_windows.h"
 #include "tally/tally.h"
 
 namespace tw {

@@ -2,10 +2,10 @@
 
 #include <variant>
 
+#include "tally/command_screen/accounting_screen.h"
 #include "tally/listings/transaction_line.h"
 #include "tally/output/directed_output.h"
 #include "tally/output/spreadsheet_record.h"
-#include "tally/screen/accounting_screen.h"
 #include "tally/tally.h"
 
 namespace tw {

@@ -18,7 +18,7 @@
 #include "common/files/transaction.h"
 #include "support/headless_machine.h"
 #include "support/temp_dir.h"
-#include "tally/entry/posting.h"
+#include "tally/accounts/posting.h"
 #include "tally/journal/journal_export.h"
 
 namespace tw {

@@ -7,6 +7,7 @@
 
 #include "check_rig.h"
 #include "common/files/program_parameters.h"
+#include "tally/entry/transaction_entry.h"
 
 namespace tw {
 namespace {
@@ -272,8 +273,7 @@ TEST(CheckStep, TheProgramsOwnLineIsTakenAwayWithTheAnswer) {
         for (int n = 1; n <= 10; ++n) payees.push_back(Payee{"PAYEE " + std::to_string(n), " "});
         m.put_payees(payees);
         m.run("I12.5 61 12<Enter>YcY");
-        EXPECT_EQ(m.last().row(15),
-                  row_of({{15, "Scroll Payee List with FUNCTION KEYS 9 & 10"}}));
+        EXPECT_EQ(m.last().row(15), row_of({{15, "Scroll Payee List with FUNCTION KEYS 9 & 10"}}));
         EXPECT_EQ(m.last().row(14), blanks(80));
     }
 }

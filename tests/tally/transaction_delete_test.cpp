@@ -9,7 +9,7 @@
 #include "common/files/number_text.h"
 #include "common/files/transaction.h"
 #include "support/accounting_rig.h"
-#include "tally/entry/posting.h"
+#include "tally/accounts/posting.h"
 #include "tally/entry/transaction_edit.h"
 
 namespace tw {
