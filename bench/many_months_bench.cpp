@@ -17,6 +17,7 @@
 // written there: ACTLIST goes to a temporary directory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -228,6 +229,55 @@ void report(benchmark::State& state, const RangeFacts& f) {
     state.counters["peak_MB"] = peak_megabytes();
 }
 
+// The host paths of a kind of month file over the range, found before the
+// timing starts.
+std::vector<std::string> host_paths_of(const fs::path& data, const tw::MonthRange& range,
+                                       bool account_files) {
+    std::vector<std::string> paths;
+    for (tw::MonthYear m = range.start; !tw::month_before(range.final, m); m = tw::next_month(m)) {
+        const std::string bare = account_files ? tw::bare_account_file_name(m.month, m.year)
+                                               : tw::bare_transaction_file_name(m.month, m.year);
+        paths.push_back(tw::SystemFileSystem::host_path((data / bare).string()));
+    }
+    return paths;
+}
+
+// Open, read whole, count the lines, close: every file of the list.
+long long count_lines_of(const std::vector<std::string>& paths, std::vector<char>& buffer) {
+    long long lines = 0;
+    for (const std::string& path : paths) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        std::size_t filled = 0;
+        for (;;) {
+            if (filled == buffer.size()) buffer.resize(buffer.size() * 2);
+            const ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+            if (n <= 0) break;
+            filled += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        lines += std::count(buffer.data(), buffer.data() + filled, '\n');
+    }
+    return lines;
+}
+
+void register_floor(const fs::path& data, const tw::MonthRange& range, bool account_files,
+                    const std::string& label) {
+    const std::string name = account_files ? "Floor_account_files/" : "Floor_transaction_files/";
+    benchmark::RegisterBenchmark((name + label).c_str(), [=](benchmark::State& state) {
+        const std::vector<std::string> paths = host_paths_of(data, range, account_files);
+        std::vector<char> buffer(1 << 16);
+        long long lines = 0;
+        for (auto _ : state) {
+            lines = count_lines_of(paths, buffer);
+            benchmark::DoNotOptimize(lines);
+        }
+        state.counters["months"] = static_cast<double>(paths.size());
+        state.counters["file_lines"] = static_cast<double>(lines);
+        state.counters["peak_MB"] = peak_megabytes();
+    })->Unit(benchmark::kMillisecond);
+}
+
 // G with the amount typed, over the range.
 void register_amount_search(const fs::path& data, const tw::MonthRange& range,
                             const std::string& answer, const std::string& label) {
@@ -309,11 +359,14 @@ int main(int argc, char** argv) {
     // year; the whole range with no match (the months alone); the whole
     // range with its matches (the listing's lines are held until ACTLIST
     // is written whole at its end).
+    register_floor(data, first_year, false, "first_year");
     register_amount_search(data, first_year, "12*", "first_year");
+    register_floor(data, range, false, "whole_range");
     register_amount_search(data, range, "99999", "whole_range_no_match");
     register_amount_search(data, range, "12*", "whole_range");
     register_comment_search(data, first_year, "RENT", "first_year");
     register_comment_search(data, range, "RENT", "whole_range");
+    register_floor(data, range, true, "whole_range");
     const RangeFacts all = facts_of(data, range);
     benchmark::RegisterBenchmark("A_61_5/whole_range", [=](benchmark::State& state) {
         Scan s(data);
