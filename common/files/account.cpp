@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/files/item_scanner.h"
 #include "common/files/item_stream.h"
 #include "common/files/number_text.h"
 
@@ -35,9 +36,49 @@ double read_balance(ItemReader& in) {
     return v;
 }
 
+// The quick way through the lines of accounts 1 to `last`: false for
+// anything the item reader must look at (the table is then partly filled).
+bool scan_account_lines(ItemScanner& in, int last, AccountTable& table) {
+    for (int n = 1; n <= last && n <= kAccountCount; ++n) {
+        Account& a = table.at(n);
+        std::string_view name;
+        double opening = 0, current = 0;
+        if (!in.text(name) || !in.number(opening) || !in.number(current)) return false;
+        a.name.assign(name);
+        a.opening = RoundCents(opening);
+        a.current = RoundCents(current);
+        if (!std::isfinite(a.opening) || !std::isfinite(a.current)) return false;
+    }
+    return true;
+}
+
+// The whole account file the quick way; false for anything the item
+// reader must look at.
+bool scan_accounts(std::string_view bytes, AccountTable& table) {
+    ItemScanner in(bytes);
+    double closed = 0;
+    if (!scan_account_lines(in, kAccountCount, table) || !in.number(closed) ||
+        closed != std::floor(closed) || std::fabs(closed) > 9.0e15 || !in.at_end())
+        return false;
+    table.closed = closed != 0;
+    table.recompute_totals();
+    return true;
+}
+
 }  // namespace
 
-AccountTable read_accounts(std::string_view bytes, const std::string& file_name) {
+bool read_well_formed_accounts(std::string_view bytes, AccountTable& table) {
+    return scan_accounts(bytes, table);
+}
+
+bool read_well_formed_account_lines(std::string_view bytes, int last, AccountTable& table) {
+    ItemScanner in(bytes);
+    if (!scan_account_lines(in, last, table)) return false;
+    table.recompute_totals();
+    return true;
+}
+
+AccountTable read_accounts_item_by_item(std::string_view bytes, const std::string& file_name) {
     ItemReader in(bytes, file_name, Where::ReadAccounts);
     AccountTable table;
     for (int n = 1; n <= kAccountCount; ++n) {
@@ -53,8 +94,28 @@ AccountTable read_accounts(std::string_view bytes, const std::string& file_name)
     return table;
 }
 
+AccountTable read_accounts(std::string_view bytes, const std::string& file_name) {
+    AccountTable table;
+    if (scan_accounts(bytes, table)) return table;
+    return read_accounts_item_by_item(bytes, file_name);
+}
+
 void read_account_lines(std::string_view bytes, const std::string& file_name, int last,
                         AccountTable& table) {
+    {
+        ItemScanner quick(bytes);
+        AccountTable read = table;
+        if (scan_account_lines(quick, last, read)) {
+            read.recompute_totals();
+            table = std::move(read);
+            return;
+        }
+    }
+    read_account_lines_item_by_item(bytes, file_name, last, table);
+}
+
+void read_account_lines_item_by_item(std::string_view bytes, const std::string& file_name,
+                                     int last, AccountTable& table) {
     ItemReader in(bytes, file_name, Where::ReadAccounts);
     AccountTable read = table;
     for (int n = 1; n <= last && n <= kAccountCount; ++n) {

@@ -65,6 +65,20 @@ AccountTable read_accounts(std::string_view bytes, const std::string& file_name)
 void read_account_lines(std::string_view bytes, const std::string& file_name, int last,
                         AccountTable& table);
 
+// The quick way alone (the read-ahead of the month scans): true when the
+// file was read as read_accounts (read_account_lines with `last`) reads
+// it; false for a file the item reader must look at, the table then
+// partly filled.
+bool read_well_formed_accounts(std::string_view bytes, AccountTable& table);
+bool read_well_formed_account_lines(std::string_view bytes, int last, AccountTable& table);
+
+// The item reader's way through an account file (what the two readers
+// above do with a file their quick way does not take): the same table, or
+// the failure that names the damage.
+AccountTable read_accounts_item_by_item(std::string_view bytes, const std::string& file_name);
+void read_account_lines_item_by_item(std::string_view bytes, const std::string& file_name,
+                                     int last, AccountTable& table);
+
 // The bytes of the account file of the table.
 std::string account_file_bytes(const AccountTable& table);
 

@@ -28,4 +28,8 @@ inline constexpr std::uintmax_t kLargestCheckLayoutFile = 200 * kLargestDataLine
 std::optional<std::string> read_data_file(FileSystem& fs, const std::string& name,
                                           std::uintmax_t largest, Where where);
 
+// The failure read_data_file throws for a file of `size` bytes.
+ProgramFailure too_large_failure(const std::string& name, std::uintmax_t size,
+                                 std::uintmax_t largest, Where where);
+
 }  // namespace tw

@@ -135,14 +135,16 @@ void ItemWriter::separate() {
 ItemWriter& ItemWriter::text(std::string_view t) {
     separate();
     out_ += '"';
-    for (char c : t) {
-        if (c == '"')
-            out_ += '\'';
-        else if (c == '\r' || c == '\n' || c == '\x1a')
-            out_ += ' ';
-        else
-            out_ += c;
+    // The text as it stands up to each character that a text cannot hold.
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c != '"' && c != '\r' && c != '\n' && c != '\x1a') continue;
+        out_.append(t.data() + from, i - from);
+        out_ += c == '"' ? '\'' : ' ';
+        from = i + 1;
     }
+    out_.append(t.data() + from, t.size() - from);
     out_ += '"';
     return *this;
 }
@@ -154,7 +156,7 @@ ItemWriter& ItemWriter::number(double v) {
         throw ProgramFailure(FailureKind::Overflow, Where::Unknown,
                              "a value that is no finite number cannot be written to a file");
     separate();
-    out_ += number_text(v);
+    append_number_text(out_, v);
     return *this;
 }
 

@@ -18,6 +18,13 @@ namespace tw {
 std::optional<Loaded<TransactionTable>> read_well_formed_transactions(std::string_view bytes,
                                                                       int capacity);
 
+// The quick way alone, into a table kept from one month to the next (the
+// read-ahead of the month scans): true with the count the file announced,
+// false for a file the item reader must look at (the table then holds
+// some of it).
+bool read_well_formed_transactions_into(TransactionTable& table, std::string_view bytes,
+                                        int& announced);
+
 // The item reader's way through a transaction file (what read_transactions
 // does with a file the quick way does not take): the same table, or the
 // failure that names the damage.

@@ -1,6 +1,8 @@
 #include "common/files/number_text.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,26 +18,54 @@ namespace {
 // The text of a whole number of cents: sign, whole part (none below 1),
 // point and cents without trailing zeros; what the general form below
 // gives for such values, without the cost of formatting and reading back.
-std::string cents_text(long long cents) {
-    std::string s = cents < 0 ? "-" : "";
+// At most 18 characters.
+std::size_t cents_text(long long cents, char* out) {
+    char* p = out;
+    if (cents < 0) *p++ = '-';
     const long long a = cents < 0 ? -cents : cents;
-    if (a >= 100) s += std::to_string(a / 100);
+    if (a >= 100) p = std::to_chars(p, out + 24, a / 100).ptr;
     const long long c = a % 100;
     if (c != 0) {
-        s += '.';
-        s += static_cast<char>('0' + c / 10);
-        if (c % 10 != 0) s += static_cast<char>('0' + c % 10);
+        *p++ = '.';
+        *p++ = static_cast<char>('0' + c / 10);
+        if (c % 10 != 0) *p++ = static_cast<char>('0' + c % 10);
     }
-    return s;
+    return static_cast<std::size_t>(p - out);
+}
+
+// Amounts (whole cents, below 10^13 in magnitude) take the short way.
+bool is_short_amount(double value) {
+    return std::fabs(value) < 1e13 && value == RoundCents(value);
 }
 
 }  // namespace
 
+std::size_t number_text_into(char* out, double value) {
+    // Whole numbers (accounts, dates, codes, counts) as their digits: the
+    // text both forms below give them.
+    if (std::fabs(value) < 1e15) {
+        const auto whole = static_cast<long long>(value);
+        if (static_cast<double>(whole) == value)
+            return static_cast<std::size_t>(std::to_chars(out, out + kNumberTextRoom, whole).ptr - out);
+    }
+    if (is_short_amount(value)) return cents_text(std::llround(value * 100.0), out);
+    const std::string text = number_text(value);
+    const std::size_t n = std::min(text.size(), kNumberTextRoom);
+    text.copy(out, n);
+    return n;
+}
+
+void append_number_text(std::string& out, double value) {
+    char buffer[kNumberTextRoom];
+    out.append(buffer, number_text_into(buffer, value));
+}
+
 std::string number_text(double value) {
     if (value == 0 || std::isnan(value)) return "0";
-    // Amounts (whole cents, below 10^13 in magnitude) take the short way.
-    if (std::fabs(value) < 1e13 && value == RoundCents(value))
-        return cents_text(std::llround(value * 100.0));
+    if (is_short_amount(value)) {
+        char buffer[24];
+        return std::string(buffer, cents_text(std::llround(value * 100.0), buffer));
+    }
     char buf[40];
     // Fifteen significant digits show every amount exactly as typed; more
     // are used only when a value would not read back unchanged.

@@ -15,6 +15,14 @@ double RoundCents(double x);
 // back unchanged.
 std::string number_text(double value);
 
+// number_text(value) added to the end of `out` (the writers of the data
+// files: no text is made for an amount).
+void append_number_text(std::string& out, double value);
+// The same written to `out`, which has room for kNumberTextRoom
+// characters; the count written.
+inline constexpr std::size_t kNumberTextRoom = 32;
+std::size_t number_text_into(char* out, double value);
+
 // A number as the programs print it without a picture: a blank (the sign
 // position) or a minus sign, the digits, and one blank after.
 std::string number_item(double value);

@@ -55,16 +55,68 @@ void read_records(ItemReader& in, int count, int announced, Take take) {
     }
 }
 
-void write_record(ItemWriter& out, const Transaction& t) {
-    out.number(t.amount)
-        .number(t.first_account)
-        .number(t.second_account)
-        .number(t.date)
-        .text(t.comment)
-        .number(t.search_code)
-        .number(t.number)
-        .text(std::string_view(&t.cleared, 1))
-        .end_line();
+// A text item as the item writer writes it, at `p`.
+char* put_text(char* p, std::string_view text) {
+    *p++ = '"';
+    for (const char c : text) {
+        if (c == '"')
+            *p++ = '\'';
+        else if (c == '\r' || c == '\n' || c == '\x1a')
+            *p++ = ' ';
+        else
+            *p++ = c;
+    }
+    *p++ = '"';
+    return p;
+}
+
+char* put_number(char* p, double value) {
+    return p + number_text_into(p, value);
+}
+
+// Comments up to this length are written with their record in one piece;
+// a longer one (no line input makes one) goes through the item writer.
+constexpr std::size_t kLongestPlacedComment = 200;
+
+// One record's line, as the item writer writes its items: built in place
+// and added to `out` in one piece.
+void write_record(std::string& out, const Transaction& t) {
+    if (t.comment.size() > kLongestPlacedComment) {
+        ItemWriter w;
+        w.number(t.amount)
+            .number(t.first_account)
+            .number(t.second_account)
+            .number(t.date)
+            .text(t.comment)
+            .number(t.search_code)
+            .number(t.number)
+            .text(std::string_view(&t.cleared, 1))
+            .end_line();
+        out += w.bytes();
+        return;
+    }
+    if (!std::isfinite(t.amount))
+        throw ProgramFailure(FailureKind::Overflow, Where::Unknown,
+                             "a value that is no finite number cannot be written to a file");
+    char line[8 * kNumberTextRoom + kLongestPlacedComment];
+    char* p = put_number(line, t.amount);
+    *p++ = ',';
+    p = put_number(p, t.first_account);
+    *p++ = ',';
+    p = put_number(p, t.second_account);
+    *p++ = ',';
+    p = put_number(p, t.date);
+    *p++ = ',';
+    p = put_text(p, t.comment);
+    *p++ = ',';
+    p = put_number(p, t.search_code);
+    *p++ = ',';
+    p = put_number(p, t.number);
+    *p++ = ',';
+    p = put_text(p, std::string_view(&t.cleared, 1));
+    *p++ = '\r';
+    *p++ = '\n';
+    out.append(line, static_cast<std::size_t>(p - line));
 }
 
 }  // namespace
@@ -93,11 +145,12 @@ Loaded<TransactionTable> read_transactions_item_by_item(std::string_view bytes,
 }
 
 std::string transaction_file_bytes(const TransactionTable& table) {
-    ItemWriter out;
-    out.reserve(static_cast<std::size_t>(table.count()) * 48 + 8);
-    out.number(table.count()).end_line();
+    std::string out;
+    out.reserve(static_cast<std::size_t>(table.count()) * 64 + 8);
+    append_number_text(out, table.count());
+    out += "\r\n";
     for (const Transaction& t : table) write_record(out, t);
-    return out.take();
+    return out;
 }
 
 void rewrite_numbers_in_place(FileSystem& fs, const std::string& list_name,
@@ -107,9 +160,10 @@ void rewrite_numbers_in_place(FileSystem& fs, const std::string& list_name,
     if (!old) throw ProgramFailure(FailureKind::FileNotFound, where, list_name + " is missing");
     ItemReader in(*old, list_name, where);
     const int count = read_list_count(in);
-    ItemWriter out;
+    std::string out;
     out.reserve(old->size() + 16);
-    out.number(count).end_line();
+    append_number_text(out, count);
+    out += "\r\n";
     // Each record passes through one spare record; the month's table is
     // not touched.
     int position = 0;
@@ -119,7 +173,7 @@ void rewrite_numbers_in_place(FileSystem& fs, const std::string& list_name,
         write_record(out, spare);
     });
     in.require_end();
-    fs.write(kRewriteWorkFile, out.bytes(), where);
+    fs.write(kRewriteWorkFile, out, where);
     try {
         fs.rename(kRewriteWorkFile, list_name, where);
     } catch (const ProgramFailure&) {

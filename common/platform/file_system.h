@@ -21,6 +21,19 @@ namespace tw {
 // must exist, WriteProtected for a read-only file system or a refused
 // permission, Other for anything else (full disk, I/O error). The Where of
 // the failure is given by the caller.
+// A file read whole into room kept from one read to the next: the room's
+// size only grows, the file is its first `length` bytes.
+struct FileBuffer {
+    std::string room;
+    std::size_t length = 0;
+    // The size of a file refused as too large.
+    std::uintmax_t file_size = 0;
+    std::string_view bytes() const { return {room.data(), length}; }
+};
+
+// How a whole-file read went.
+enum class WholeFile { Read, Missing, TooLarge };
+
 class FileSystem {
   public:
     virtual ~FileSystem() = default;
@@ -61,6 +74,17 @@ class FileSystem {
     // The size of the file in bytes; nothing when it does not exist or the
     // size is unknown.
     virtual std::optional<std::uintmax_t> size(const std::string& /*name*/) { return std::nullopt; }
+
+    // The whole file into `into`, reusing its room: Missing when it does
+    // not exist; TooLarge when it holds more than `largest` bytes (nothing
+    // kept, its size in into.file_size), so that junk never fills the
+    // memory. Other failures throw as read does. This way: the size, then
+    // the file read.
+    virtual WholeFile read_whole(const std::string& name, std::uintmax_t largest,
+                                 FileBuffer& into);
+    // True when read_whole may be called from several threads at once,
+    // also while another thread uses the file system.
+    virtual bool concurrent_reads() const { return false; }
 };
 
 // Maps a DOS-style name to the host path it names, before case matching:

@@ -11,6 +11,7 @@ std::string MemoryFileSystem::key(const std::string& name) {
 }
 
 std::optional<std::string> MemoryFileSystem::read(const std::string& name) {
+    std::lock_guard lock(mutex_);
     auto it = files_.find(key(name));
     ++reads_[key(name)];
     if (it == files_.end()) return std::nullopt;
@@ -18,10 +19,12 @@ std::optional<std::string> MemoryFileSystem::read(const std::string& name) {
 }
 
 bool MemoryFileSystem::exists(const std::string& name) {
+    std::lock_guard lock(mutex_);
     return files_.count(key(name)) != 0;
 }
 
 bool MemoryFileSystem::directory_exists(const std::string& dir) {
+    std::lock_guard lock(mutex_);
     std::string k = key(dir);
     while (!k.empty() && k.back() == '/') k.pop_back();
     if (k.empty() || k == key(cwd_)) return true;
@@ -74,6 +77,7 @@ void MemoryFileSystem::check_not_protected(Where where, const std::string& name)
 }
 
 void MemoryFileSystem::set_write_protected(const std::string& name, bool on) {
+    std::lock_guard lock(mutex_);
     if (on)
         protected_.insert(key(name));
     else
@@ -81,16 +85,19 @@ void MemoryFileSystem::set_write_protected(const std::string& name, bool on) {
 }
 
 bool MemoryFileSystem::write_protected(const std::string& name) {
+    std::lock_guard lock(mutex_);
     return protected_.count(key(name)) != 0 && files_.count(key(name)) != 0;
 }
 
 std::optional<std::uintmax_t> MemoryFileSystem::size(const std::string& name) {
+    std::lock_guard lock(mutex_);
     auto it = files_.find(key(name));
     if (it == files_.end()) return std::nullopt;
     return it->second.size();
 }
 
 std::vector<std::string> MemoryFileSystem::list(const std::string& directory) {
+    std::lock_guard lock(mutex_);
     std::string prefix = directory.empty() ? std::string() : key(directory);
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
     std::vector<std::string> out;
@@ -103,10 +110,12 @@ std::vector<std::string> MemoryFileSystem::list(const std::string& directory) {
 }
 
 void MemoryFileSystem::sync_directory(const std::string& name, Where where) {
+    std::lock_guard lock(mutex_);
     operation(where, name);
 }
 
 void MemoryFileSystem::write(const std::string& name, std::string_view bytes, Where where) {
+    std::lock_guard lock(mutex_);
     operation(where, name, bytes);
     check_not_protected(where, name);
     check_writable(bytes, where, name);
@@ -116,6 +125,7 @@ void MemoryFileSystem::write(const std::string& name, std::string_view bytes, Wh
 }
 
 void MemoryFileSystem::append(const std::string& name, std::string_view bytes, Where where) {
+    std::lock_guard lock(mutex_);
     operation(where, name);
     check_not_protected(where, name);
     check_writable(bytes, where, name);
@@ -125,6 +135,7 @@ void MemoryFileSystem::append(const std::string& name, std::string_view bytes, W
 }
 
 bool MemoryFileSystem::remove(const std::string& name, Where where) {
+    std::lock_guard lock(mutex_);
     operation(where, name);
     if (read_only)
         throw ProgramFailure(FailureKind::WriteProtected, where, "cannot delete " + name);
@@ -132,6 +143,7 @@ bool MemoryFileSystem::remove(const std::string& name, Where where) {
 }
 
 void MemoryFileSystem::rename(const std::string& from, const std::string& to, Where where) {
+    std::lock_guard lock(mutex_);
     operation(where, to);
     if (read_only)
         throw ProgramFailure(FailureKind::WriteProtected, where, "cannot rename " + from);
@@ -148,35 +160,61 @@ void MemoryFileSystem::rename(const std::string& from, const std::string& to, Wh
 }
 
 bool MemoryFileSystem::change_directory(const std::string& dir) {
+    std::lock_guard lock(mutex_);
     if (!directories.count(dir)) return false;
     cwd_ = dir;
     return true;
 }
 
 void MemoryFileSystem::put(const std::string& name, std::string_view bytes) {
+    std::lock_guard lock(mutex_);
     files_[key(name)] = std::string(bytes);
 }
 
 std::string MemoryFileSystem::get(const std::string& name) const {
+    std::lock_guard lock(mutex_);
     auto it = files_.find(key(name));
     return it == files_.end() ? std::string() : it->second;
 }
 
 bool MemoryFileSystem::has(const std::string& name) const {
+    std::lock_guard lock(mutex_);
     return files_.count(key(name)) != 0;
 }
 
 int MemoryFileSystem::writes(const std::string& name) const {
+    std::lock_guard lock(mutex_);
     auto it = writes_.find(key(name));
     return it == writes_.end() ? 0 : it->second;
 }
 
 int MemoryFileSystem::reads(const std::string& name) const {
+    std::lock_guard lock(mutex_);
     auto it = reads_.find(key(name));
     return it == reads_.end() ? 0 : it->second;
 }
 
+WholeFile MemoryFileSystem::read_whole(const std::string& name, std::uintmax_t largest,
+                                       FileBuffer& into) {
+    std::lock_guard lock(mutex_);
+    into.length = 0;
+    auto it = files_.find(key(name));
+    if (it != files_.end() && it->second.size() > largest) {
+        into.file_size = it->second.size();
+        return WholeFile::TooLarge;
+    }
+    ++reads_[key(name)];
+    if (it == files_.end()) return WholeFile::Missing;
+    const std::string& bytes = it->second;
+    if (into.room.size() < bytes.size()) into.room.resize(bytes.size());
+    bytes.copy(into.room.data(), bytes.size());
+    into.length = bytes.size();
+    into.file_size = bytes.size();
+    return WholeFile::Read;
+}
+
 std::vector<std::string> MemoryFileSystem::names() const {
+    std::lock_guard lock(mutex_);
     std::vector<std::string> out;
     for (const auto& [k, v] : files_) out.push_back(k);
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +29,12 @@ class MemoryFileSystem : public FileSystem {
     void sync_directory(const std::string& name, Where where) override;
     bool write_protected(const std::string& name) override;
     std::optional<std::uintmax_t> size(const std::string& name) override;
+    // As read and size together; a file refused as too large is not read
+    // (it does not count in reads()).
+    WholeFile read_whole(const std::string& name, std::uintmax_t largest,
+                         FileBuffer& into) override;
+    // Every call holds the file system's lock.
+    bool concurrent_reads() const override { return true; }
 
     // Test helpers.
     void put(const std::string& name, std::string_view bytes);
@@ -65,6 +72,9 @@ class MemoryFileSystem : public FileSystem {
 
   private:
     static std::string key(const std::string& name);
+    // Held by every public call (the read-ahead of the month scans reads
+    // from other threads).
+    mutable std::recursive_mutex mutex_;
     void check_writable(std::string_view bytes, Where where, const std::string& name);
     // Counts an operation and applies the injected failures to it.
     void operation(Where where, const std::string& name, std::string_view bytes = {});

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -183,6 +185,51 @@ std::optional<std::string> SystemFileSystem::read(const std::string& name) {
     ::close(fd);
     bytes.resize(filled);
     return bytes;
+}
+
+WholeFile SystemFileSystem::read_whole(const std::string& name, std::uintmax_t largest,
+                                       FileBuffer& into) {
+    into.length = 0;
+    // The name as it stands first, as read does.
+    std::string path = dos_to_host_path(name);
+    int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        path = host_path(name);
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == EISDIR) return WholeFile::Missing;
+        fail(errno, Where::Unknown, "cannot read " + name + " (" + path + ")");
+    }
+    // Never more than one byte past the largest file taken.
+    const std::size_t limit =
+        largest < SIZE_MAX / 2 ? static_cast<std::size_t>(largest) + 1 : SIZE_MAX / 2;
+    if (into.room.size() < 65536) into.room.resize(std::min<std::size_t>(65536, limit));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == limit) {
+            struct stat st;
+            into.file_size = fstat(fd, &st) == 0 ? static_cast<std::uintmax_t>(st.st_size) : filled;
+            ::close(fd);
+            return WholeFile::TooLarge;
+        }
+        if (filled == into.room.size())
+            into.room.resize(std::min(into.room.size() * 2, limit));
+        const ssize_t n = ::read(fd, into.room.data() + filled, into.room.size() - filled);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            if (error == EISDIR) return WholeFile::Missing;  // a directory of that name
+            fail(error, Where::Unknown, "cannot read " + name + " (" + path + ")");
+        }
+        filled += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    into.length = filled;
+    into.file_size = filled;
+    return WholeFile::Read;
 }
 
 bool SystemFileSystem::exists(const std::string& name) {

@@ -27,6 +27,11 @@ class SystemFileSystem : public FileSystem {
     void sync_directory(const std::string& name, Where where) override;
     bool write_protected(const std::string& name) override;
     std::optional<std::uintmax_t> size(const std::string& name) override;
+    // Open, read to the end into the room kept, close: no look at the size
+    // first (a file past `largest` is found when its reads get there).
+    WholeFile read_whole(const std::string& name, std::uintmax_t largest,
+                         FileBuffer& into) override;
+    bool concurrent_reads() const override { return true; }
 
     // The host path a name stands for now.
     static std::string host_path(std::string_view name);

@@ -7,6 +7,7 @@
 #include "common/dates/day_number.h"
 #include "common/files/number_text.h"
 #include "tally/accounts/account_cells.h"
+#include "tally/analysis/month_read_ahead.h"
 #include "tally/analysis/month_scan.h"
 #include "tally/output/directed_output.h"
 #include "tally/output/spreadsheet_record.h"
@@ -94,10 +95,11 @@ bool list_balance_history(Tally& t, const MonthRange& range, const std::vector<i
     open_output(t);
     if (output_destination(t) == OutputDestination::Screen) c.clear();
     const int highest = *std::max_element(accounts.begin(), accounts.end());
+    MonthReadAhead ahead(t, range, ReadAheadFiles{.account_files = true, .last = highest});
     bool going_on = true;
     for (MonthYear m = range.start; going_on && !month_before(range.final, m); m = next_month(m)) {
         // A damaged file has shown its damage.
-        const ScanRead read = read_scan_accounts(t, m, highest);
+        const ScanRead read = take_scan_accounts(t, m, ahead.next(), highest);
         if (read != ScanRead::Read) {
             if (read == ScanRead::Missing) {
                 c.locate(20, 15);

@@ -4,6 +4,7 @@
 #include "common/files/file_size_limit.h"
 #include "common/files/month_transaction_reader.h"
 #include "common/files/over_limit.h"
+#include "tally/analysis/month_read_ahead.h"
 #include "tally/listings/transaction_line.h"
 #include "tally/tally.h"
 
@@ -12,6 +13,32 @@ namespace tw {
 MonthFileNames scan_file_names(const Tally& t, MonthYear m) {
     return month_file_names(t.params.data_directory, m.month, m.year);
 }
+
+namespace {
+
+// The end of reading a month's transaction file, when it was there or not.
+bool transactions_read(Tally& t, const std::string& name, bool found, int announced, bool* cut) {
+    if (!found) {
+        t.transactions.clear();
+        missing_file_message(t, name);
+        return false;
+    }
+    const bool over_limit = announced > t.transactions.capacity();
+    if (cut) *cut = over_limit;
+    if (over_limit) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
+    return true;
+}
+
+// The failure a read ahead met, or the refusal of a file too large, as
+// reading the file then would have thrown it.
+void throw_read_failure(const MonthAhead& ahead, const std::string& name, std::uintmax_t largest,
+                        Where where) {
+    if (ahead.failure) std::rethrow_exception(ahead.failure);
+    if (ahead.read == WholeFile::TooLarge)
+        throw too_large_failure(name, ahead.file.file_size, largest, where);
+}
+
+}  // namespace
 
 bool read_scan_transactions(Tally& t, MonthYear m, bool* cut) {
     const std::string name = scan_file_names(t, m).transaction;
@@ -25,15 +52,30 @@ bool read_scan_transactions(Tally& t, MonthYear m, bool* cut) {
         damaged_file_message(t, damaged);
         return false;
     }
-    if (!bytes) {
+    return transactions_read(t, name, bytes.has_value(), announced, cut);
+}
+
+bool take_scan_transactions(Tally& t, MonthYear m, MonthAhead& ahead) {
+    const std::string name = scan_file_names(t, m).transaction;
+    int announced = 0;
+    try {
+        throw_read_failure(ahead, name, kLargestListFile, Where::ReadTransactions);
+        if (ahead.read == WholeFile::Read) {
+            if (ahead.well_formed) {
+                // The table read ahead takes the place of the month before,
+                // whose room the read-ahead uses again.
+                std::swap(t.transactions, ahead.transactions);
+                announced = ahead.announced;
+            } else {
+                announced = read_transactions_into(t.transactions, ahead.file.bytes(), name);
+            }
+        }
+    } catch (const ProgramFailure& damaged) {
         t.transactions.clear();
-        missing_file_message(t, name);
+        damaged_file_message(t, damaged);
         return false;
     }
-    const bool over_limit = announced > t.transactions.capacity();
-    if (cut) *cut = over_limit;
-    if (over_limit) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
-    return true;
+    return transactions_read(t, name, ahead.read == WholeFile::Read, announced, nullptr);
 }
 
 ScanRead read_scan_accounts(Tally& t, MonthYear m, int last) {
@@ -46,6 +88,26 @@ ScanRead read_scan_accounts(Tally& t, MonthYear m, int last) {
             t.accounts = read_accounts(*bytes, name);
         } else {
             read_account_lines(*bytes, name, last, t.accounts);
+        }
+        return ScanRead::Read;
+    } catch (const ProgramFailure& damaged) {
+        damaged_file_message(t, damaged);
+        return ScanRead::Damaged;
+    }
+}
+
+ScanRead take_scan_accounts(Tally& t, MonthYear m, MonthAhead& ahead, int last) {
+    const std::string name = scan_file_names(t, m).account;
+    try {
+        throw_read_failure(ahead, name, kLargestAccountFile, Where::ReadAccounts);
+        if (ahead.read == WholeFile::Missing) return ScanRead::Missing;
+        if (last >= kAccountCount) {
+            t.accounts = ahead.well_formed ? ahead.accounts : read_accounts(ahead.file.bytes(), name);
+        } else if (ahead.well_formed) {
+            for (int n = 1; n <= last; ++n) t.accounts.at(n) = ahead.accounts.at(n);
+            t.accounts.recompute_totals();
+        } else {
+            read_account_lines(ahead.file.bytes(), name, last, t.accounts);
         }
         return ScanRead::Read;
     } catch (const ProgramFailure& damaged) {

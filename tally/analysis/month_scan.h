@@ -26,6 +26,12 @@ MonthFileNames scan_file_names(const Tally& t, MonthYear m);
 // when given).
 bool read_scan_transactions(Tally& t, MonthYear m, bool* cut = nullptr);
 
+struct MonthAhead;
+
+// read_scan_transactions with the month's file read ahead (MonthReadAhead):
+// the same table, messages and warnings.
+bool take_scan_transactions(Tally& t, MonthYear m, MonthAhead& ahead);
+
 // How an account file was read.
 enum class ScanRead { Read, Missing, Damaged };
 
@@ -35,6 +41,10 @@ enum class ScanRead { Read, Missing, Damaged };
 // places its message. Damaged: the explanation shown with the pause, the
 // table left as it was.
 ScanRead read_scan_accounts(Tally& t, MonthYear m, int last = kAccountCount);
+
+// read_scan_accounts with the month's file read ahead (its accounts 1 to
+// `last`, or the whole file).
+ScanRead take_scan_accounts(Tally& t, MonthYear m, MonthAhead& ahead, int last = kAccountCount);
 
 // The day number of the month's first day plus 28125, the date a
 // spreadsheet counts (1 January 1987: 31778); 28125 for a month outside

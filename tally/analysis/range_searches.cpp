@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tally/analysis/month_read_ahead.h"
 #include "tally/analysis/month_scan.h"
 #include "tally/listings/list_transaction.h"
 #include "tally/listings/listing_commands.h"
@@ -18,9 +19,10 @@ constexpr int kWholeScreen = 25;
 
 bool list_over_range(Tally& t, const MonthRange& range, const MonthPart& month_part) {
     open_transaction_listing(t);
+    MonthReadAhead ahead(t, range, ReadAheadFiles{});
     bool going_on = true;
     for (MonthYear m = range.start; going_on && !month_before(range.final, m); m = next_month(m)) {
-        read_scan_transactions(t, m);
+        take_scan_transactions(t, m, ahead.next());
         going_on = month_part(t) && !abandon_signal_left(t);
     }
     close_transaction_listing(t);

@@ -74,8 +74,12 @@ bool list_transaction(Tally& t, int position, bool last_of_range) {
         }
         case OutputDestination::ReportFile:
         case OutputDestination::AccountPages:
-            output_text(t, 1, transaction_line_columns(position, r));
-            output_text(t, kCommentColumn, r.comment);
+            if (std::string& line = line_being_built(t, kCommentColumn); line.empty()) {
+                append_listed_line(line, position, r);
+            } else {
+                output_text(t, 1, transaction_line_columns(position, r));
+                output_text(t, kCommentColumn, r.comment);
+            }
             return end_output_line(t);
     }
     return true;

@@ -26,6 +26,14 @@ std::string transaction_line(int position, const Transaction& r);
 
 // Columns 1 to 53 of the line: everything before the comment.
 std::string transaction_line_columns(int position, const Transaction& r);
+// The same laid out field by field with the numeric pictures (what the
+// quick way above gives, and what it falls back on for a value that does
+// not fit its field).
+std::string transaction_line_columns_by_pictures(int position, const Transaction& r);
+// The line as a listing lays it out, added to the end of `out`: the
+// columns, and the comment placed from column 54 (over columns that ran
+// past column 53 with a value too wide for its field).
+void append_listed_line(std::string& out, int position, const Transaction& r);
 
 // The column where the comment starts in the transaction line.
 inline constexpr int kCommentColumn = 54;

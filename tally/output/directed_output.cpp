@@ -261,8 +261,22 @@ void output_text(Tally& t, std::string_view text) {
     output_text(t, static_cast<int>(t.output.line.size()) + 1, text);
 }
 
+std::string& line_being_built(Tally& t, int last_text_column) {
+    t.output.last_text_column = last_text_column < 1 ? 1 : last_text_column;
+    return t.output.line;
+}
+
 bool end_output_line(Tally& t, const LineEnd& end) {
     OutputState& o = t.output;
+    if (o.destination == OutputDestination::ReportFile) {
+        // Straight into the file's bytes; the line keeps its room for the
+        // next one.
+        o.file_bytes += o.line;
+        o.file_bytes += kLineEnd;
+        o.line.clear();
+        o.last_text_column = 1;
+        return !o.quit;
+    }
     const std::string line = std::exchange(o.line, {});
     const int last_column = std::exchange(o.last_text_column, 1);
     switch (o.destination) {

@@ -98,6 +98,10 @@ const char* report_file_name(char selection);
 void output_text(Tally& t, int column, std::string_view text);
 // Appends text to the end of the line being built.
 void output_text(Tally& t, std::string_view text);
+// The text of the line being built, for a caller that lays out a whole
+// line at once and appends it there; `last_text_column` is the column
+// where its last text begins (as output_text would have recorded it).
+std::string& line_being_built(Tally& t, int last_text_column);
 
 struct LineEnd {
     // Added to the printer line counter for this line (2 for a transaction

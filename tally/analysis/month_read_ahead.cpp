@@ -1,0 +1,146 @@
+#include "tally/analysis/month_read_ahead.h"
+
+#include <algorithm>
+
+#include "common/files/file_size_limit.h"
+#include "common/files/month_files.h"
+#include "common/files/month_transaction_reader.h"
+#include "tally/tally.h"
+
+namespace tw {
+
+namespace {
+
+// Threads of the pool, the months one thread reads at a time, and the
+// batches held per thread: one being read, one read and waiting for its
+// turn. Batches keep the hand-overs between threads few.
+constexpr unsigned kMostThreads = 3;
+constexpr std::size_t kBatch = 8;
+constexpr std::size_t kBatchesPerThread = 2;
+// How often the listing looks for its next month before it sleeps.
+constexpr int kLooksBeforeSleeping = 4000;
+
+std::size_t months_of(const MonthRange& range) {
+    std::size_t n = 0;
+    for (MonthYear m = range.start; !month_before(range.final, m); m = next_month(m)) ++n;
+    return n;
+}
+
+MonthYear month_at(MonthYear start, std::size_t index) {
+    const std::size_t from_january = static_cast<std::size_t>(start.month - 1) + index;
+    return {static_cast<int>(from_january % 12) + 1,
+            start.year + static_cast<int>(from_january / 12)};
+}
+
+}  // namespace
+
+MonthReadAhead::MonthReadAhead(Tally& t, const MonthRange& range, ReadAheadFiles what)
+    : files_(t.machine.files),
+      data_directory_(t.params.data_directory),
+      start_(range.start),
+      months_(months_of(range)),
+      what_(what) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned threads =
+        files_.concurrent_reads() && cores > 1 && months_ > 1 ? std::min(kMostThreads, cores - 1) : 0;
+    batch_ = threads > 0 ? kBatch : 1;
+    const std::size_t held = std::max<std::size_t>(1, threads * kBatchesPerThread * batch_);
+    slots_.resize(held);
+    ready_ = std::make_unique<std::atomic<std::size_t>[]>(held);
+    for (std::size_t i = 0; i < held; ++i) ready_[i].store(0);
+    for (MonthAhead& slot : slots_) slot.transactions = TransactionTable(t.transactions.capacity());
+    for (unsigned i = 0; i < threads; ++i) pool_.emplace_back([this] { work(); });
+}
+
+MonthReadAhead::~MonthReadAhead() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& thread : pool_) thread.join();
+}
+
+void MonthReadAhead::fill(std::size_t index, MonthAhead& slot) {
+    const MonthYear m = month_at(start_, index);
+    const MonthFileNames names = month_file_names(data_directory_, m.month, m.year);
+    slot.failure = nullptr;
+    slot.well_formed = false;
+    slot.read = WholeFile::Missing;
+    try {
+        if (what_.account_files) {
+            slot.read = files_.read_whole(names.account, kLargestAccountFile, slot.file);
+            if (slot.read == WholeFile::Read)
+                slot.well_formed =
+                    what_.last >= kAccountCount
+                        ? read_well_formed_accounts(slot.file.bytes(), slot.accounts)
+                        : read_well_formed_account_lines(slot.file.bytes(), what_.last,
+                                                         slot.accounts);
+        } else {
+            slot.read = files_.read_whole(names.transaction, kLargestListFile, slot.file);
+            if (slot.read == WholeFile::Read)
+                slot.well_formed = read_well_formed_transactions_into(
+                    slot.transactions, slot.file.bytes(), slot.announced);
+        }
+    } catch (...) {
+        slot.failure = std::current_exception();
+    }
+}
+
+void MonthReadAhead::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        // A batch may start once the months that held its slots are done.
+        const auto may_start = [this] {
+            return stopping_ || next_to_fill_ >= months_ ||
+                   next_to_fill_ + batch_ <= released_.load() + slots_.size();
+        };
+        if (!may_start()) {
+            ++fillers_waiting_;
+            changed_.wait(lock, may_start);
+            --fillers_waiting_;
+        }
+        if (stopping_ || next_to_fill_ >= months_) return;
+        const std::size_t first = next_to_fill_;
+        const std::size_t end = std::min(months_, first + batch_);
+        next_to_fill_ = end;
+        lock.unlock();
+        for (std::size_t index = first; index < end; ++index) {
+            const std::size_t at = index % slots_.size();
+            fill(index, slots_[at]);
+            ready_[at].store(index + 1);
+            if (taker_waiting_.load()) {
+                std::lock_guard wake(mutex_);
+                changed_.notify_all();
+            }
+        }
+        lock.lock();
+    }
+}
+
+MonthAhead& MonthReadAhead::next() {
+    const std::size_t index = taken_++;
+    const std::size_t at = index % slots_.size();
+    if (pool_.empty()) {
+        fill(index, slots_[at]);
+        return slots_[at];
+    }
+    // The months before this one are done with: their slots may be filled
+    // again.
+    released_.store(index);
+    if (index % batch_ == 0) {
+        std::lock_guard lock(mutex_);
+        if (fillers_waiting_ > 0) changed_.notify_all();
+    }
+    const auto ready = [&] { return ready_[at].load() == index + 1; };
+    for (int look = 0; look < kLooksBeforeSleeping && !ready(); ++look) std::this_thread::yield();
+    if (!ready()) {
+        std::unique_lock lock(mutex_);
+        taker_waiting_.store(true);
+        changed_.wait(lock, ready);
+        taker_waiting_.store(false);
+    }
+    return slots_[at];
+}
+
+}  // namespace tw
