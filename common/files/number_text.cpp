@@ -9,10 +9,6 @@
 
 namespace tw {
 
-double RoundCents(double x) {
-    return std::floor(x * 100.0 + 0.1) * 0.01;
-}
-
 namespace {
 
 // The text of a whole number of cents: sign, whole part (none below 1),

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,18 @@ namespace tw {
 // Amounts are kept to whole cents: floor(x * 100 + 0.1) * 0.01. The added
 // tenth of a cent absorbs binary representation error, so -12.34 stays
 // -12.34 through any number of reads and writes, while 12.345 becomes 12.34.
-double RoundCents(double x);
+// Inline, as every amount read or listed passes through it: below 2^52 the
+// floor is the whole part, one less for a negative value with a fraction,
+// exactly what std::floor gives.
+inline double RoundCents(double x) {
+    const double y = x * 100.0 + 0.1;
+    if (std::fabs(y) < 4.0e15) {
+        double whole = static_cast<double>(static_cast<long long>(y));
+        if (whole > y) whole -= 1;
+        return whole * 0.01;
+    }
+    return std::floor(y) * 0.01;
+}
 
 // A number as the data files hold it: no blanks, a minus sign for negative
 // values, no zero before the point (.5, -.25), no trailing zeros, no point

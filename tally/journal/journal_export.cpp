@@ -1,6 +1,8 @@
 #include "tally/journal/journal_export.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -30,29 +32,80 @@ std::string utf8_of_cp437(std::string_view text) {
     return out;
 }
 
-// The text with CP437 turned into UTF-8, and blanks at its end removed.
-std::string journal_text(std::string_view text) {
+// The text with CP437 turned into UTF-8, tabs and line ends as blanks, and
+// blanks at either end removed, added to `out`.
+void append_journal_text(std::string& out, std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    std::string plain;
-    for (char c : text) plain += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
-    return utf8_of_cp437(plain);
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\t' || c == '\r' || c == '\n')
+            out += ' ';
+        else if (u < 128)
+            out += c;
+        else
+            append_utf8(out, cp437_to_unicode(u));
+    }
 }
 
-// An amount in cents as the journal writes it: "$1234.50", "$-10.00".
-std::string journal_amount(double value) {
+std::string journal_text(std::string_view text) {
+    std::string out;
+    append_journal_text(out, text);
+    return out;
+}
+
+// An amount in cents as the journal writes it, added to `out`: "$1234.50",
+// "$-10.00".
+void append_journal_amount(std::string& out, double value) {
     double cents = std::round(RoundCents(value) * 100);
     if (cents == 0) cents = 0;  // no "-0.00"
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "$%.2f", cents / 100);
-    return buffer;
+    // Below 10^15 cents the value divided by 100 prints as the whole
+    // number of cents with its point put in: its digits straight away.
+    if (std::fabs(cents) < 1e15) {
+        const auto whole = static_cast<long long>(cents);
+        const unsigned long long magnitude =
+            whole < 0 ? 0ULL - static_cast<unsigned long long>(whole)
+                      : static_cast<unsigned long long>(whole);
+        char* p = buffer;
+        *p++ = '$';
+        if (whole < 0) *p++ = '-';
+        p = std::to_chars(p, buffer + sizeof buffer, magnitude / 100).ptr;
+        *p++ = '.';
+        *p++ = static_cast<char>('0' + magnitude % 100 / 10);
+        *p++ = static_cast<char>('0' + magnitude % 10);
+        out.append(buffer, static_cast<std::size_t>(p - buffer));
+        return;
+    }
+    const int n = std::snprintf(buffer, sizeof buffer, "$%.2f", cents / 100);
+    out.append(buffer, n > 0 ? std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1) : 0);
 }
 
-std::string journal_date(int day) {
-    const CalendarDate d = date_of_day(day);
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d", d.year, d.month, d.day);
-    return buffer;
+std::string journal_amount(double value) {
+    std::string out;
+    append_journal_amount(out, value);
+    return out;
+}
+
+// yyyy/mm/dd added to `out`.
+void append_journal_date(std::string& out, int year, int month, int day) {
+    if (year < 0 || year > 9999 || month < 0 || month > 99 || day < 0 || day > 99) {
+        char buffer[48];
+        const int n = std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d", year, month, day);
+        out.append(buffer, static_cast<std::size_t>(std::max(n, 0)));
+        return;
+    }
+    const char text[] = {static_cast<char>('0' + year / 1000),
+                         static_cast<char>('0' + year / 100 % 10),
+                         static_cast<char>('0' + year / 10 % 10),
+                         static_cast<char>('0' + year % 10),
+                         '/',
+                         static_cast<char>('0' + month / 10),
+                         static_cast<char>('0' + month % 10),
+                         '/',
+                         static_cast<char>('0' + day / 10),
+                         static_cast<char>('0' + day % 10)};
+    out.append(text, sizeof text);
 }
 
 std::string first_of_month(MonthYear m) {
@@ -230,6 +283,8 @@ std::string export_journal(FileSystem& fs, MonthYear from, MonthYear to) {
     out += "\n; bank accounts keep their sign; asset accounts (Budget) have it turned round\n\n";
 
     std::array<double, kAccountCount + 1> running{};
+    // The journal texts of the search codes' names, as they are met.
+    std::map<std::int16_t, std::string> code_names;
     bool first = true;
     for (const auto& [month, accounts] : months) {
         balance_entry(out, first_of_month(month),
@@ -250,29 +305,66 @@ std::string export_journal(FileSystem& fs, MonthYear from, MonthYear to) {
         }
         for (int i = 1; i <= transactions.count(); ++i) {
             const Transaction& t = transactions.at(i);
-            out += t.date > 0 ? journal_date(t.date) : first_of_month(month);
-            if (char mark = cleared_mark(t.cleared)) out += std::string(" ") + mark;
-            if (t.number != 0) out += " (" + std::to_string(t.number) + ")";
-            const std::string description = journal_text(t.comment);
-            if (!description.empty()) out += " " + description;
-            out += "\n";
+            if (t.date > 0) {
+                const CalendarDate d = date_of_day(t.date);
+                append_journal_date(out, d.year, d.month, d.day);
+            } else {
+                append_journal_date(out, month.year, month.month, 1);
+            }
+            if (char mark = cleared_mark(t.cleared)) {
+                out += ' ';
+                out += mark;
+            }
+            if (t.number != 0) {
+                char number[16];
+                out += " (";
+                out.append(number, std::to_chars(number, number + sizeof number, t.number).ptr);
+                out += ')';
+            }
+            const std::size_t before_description = out.size() + 1;
+            out += ' ';
+            append_journal_text(out, t.comment);
+            if (out.size() == before_description) out.pop_back();  // no description
+            out += '\n';
             if (t.date <= 0) out += "    ; :undated:\n";
             if (t.search_code != 0) {
-                std::string tag = "    ; SearchCode: " + std::to_string(t.search_code);
-                const std::string name = journal_text(search_code_name(codes, t.search_code));
-                if (!name.empty()) tag += " " + name;
-                out += tag + "\n";
+                char code[16];
+                out += "    ; SearchCode: ";
+                out.append(code, std::to_chars(code, code + sizeof code, t.search_code).ptr);
+                auto known = code_names.find(t.search_code);
+                if (known == code_names.end())
+                    known = code_names
+                                .emplace(t.search_code,
+                                         journal_text(search_code_name(codes, t.search_code)))
+                                .first;
+                const std::string& name = known->second;
+                if (!name.empty()) {
+                    out += ' ';
+                    out += name;
+                }
+                out += '\n';
             }
             // The first account loses the amount in the journal's signs and
             // the second gains it, whatever kinds the two accounts are.
-            out += "    " + names[t.first_account] + "  " + journal_amount(-t.amount) + "\n";
-            out += "    " + names[t.second_account] + "  " + journal_amount(t.amount) + "\n\n";
+            out += "    ";
+            out += names[t.first_account];
+            out += "  ";
+            append_journal_amount(out, -t.amount);
+            out += "\n    ";
+            out += names[t.second_account];
+            out += "  ";
+            append_journal_amount(out, t.amount);
+            out += "\n\n";
             running[t.first_account] = RoundCents(running[t.first_account] - t.amount);
             running[t.second_account] = RoundCents(running[t.second_account] + t.amount);
         }
         balance_entry(out, last_of_month(month),
                       "Balances of " + month_title(month) + " differ from its transactions", names,
                       running, accounts, false, kAdjustmentAccount);
+        // Room for the whole journal at the rate of the first month, so that
+        // it is not copied again and again as it grows.
+        if (&month == &months.front().first)
+            out.reserve(out.size() + out.size() * months.size() * 5 / 4 + 65536);
     }
     return out;
 }

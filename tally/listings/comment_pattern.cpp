@@ -34,8 +34,15 @@ bool comment_matches(const CommentPattern& p, std::string_view comment) {
         // Upper-cased on the fly: the month part runs this for every
         // transaction, so no copy of the comment is made.
         if (n == 0) return true;
-        for (std::size_t start = 0; start + n <= comment.size(); ++start) {
-            std::size_t i = 0;
+        // Only where the first character stands, in either case, can the
+        // text start.
+        const char first = p.text[0];
+        const char other = first >= 'A' && first <= 'Z' ? static_cast<char>(first + 32) : first;
+        const std::size_t last_start = comment.size() - n;
+        for (std::size_t start = 0; start <= last_start; ++start) {
+            const char c = comment[start];
+            if (c != first && c != other) continue;
+            std::size_t i = 1;
             while (i < n && upper_case_letter(comment[start + i]) == p.text[i]) ++i;
             if (i == n) return true;
         }

@@ -53,9 +53,13 @@ void write_report_file(Tally& t) {
     const std::string bytes = std::exchange(o.file_bytes, {});
     release_f5(t);
     FileSystem& files = t.machine.files;
-    std::string contents = files.read(name).value_or(std::string());
-    contents += bytes;
-    files.write(name, contents, Where::ReportFile);
+    std::optional<std::string> contents = files.read(name);
+    if (!contents) {
+        files.write(name, bytes, Where::ReportFile);
+        return;
+    }
+    *contents += bytes;
+    files.write(name, *contents, Where::ReportFile);
 }
 
 // The destination of the selection, opened (steps 1 to 4 of open output).
