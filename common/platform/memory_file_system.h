@@ -33,8 +33,11 @@ class MemoryFileSystem : public FileSystem {
     // (it does not count in reads()).
     WholeFile read_whole(const std::string& name, std::uintmax_t largest,
                          FileBuffer& into) override;
-    // Every call holds the file system's lock.
-    bool concurrent_reads() const override { return true; }
+    // Every call holds the file system's lock; `concurrent` false makes the
+    // file system one that cannot be read from several threads (the month
+    // scans then read each month when its turn comes).
+    bool concurrent_reads() const override { return concurrent; }
+    bool concurrent = true;
 
     // Test helpers.
     void put(const std::string& name, std::string_view bytes);
