@@ -287,6 +287,7 @@ int main(int argc, char** argv) {
     register_amount_search(data, range, "99999", "whole_range_no_match");
     register_amount_search(data, range, "12*", "whole_range");
     register_comment_search(data, first_year, "RENT", "first_year");
+    register_comment_search(data, range, "NOWHERE", "whole_range_no_match");
     register_comment_search(data, range, "RENT", "whole_range");
     register_floor(data, range, true, "whole_range");
     const RangeFacts all = facts_of(data, range);

@@ -1,5 +1,7 @@
 #include "tally/analysis/month_read_ahead.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 
 #include "common/files/file_size_limit.h"
@@ -88,6 +90,7 @@ void MonthReadAhead::fill(std::size_t index, MonthAhead& slot) {
 }
 
 void MonthReadAhead::work() {
+    pthread_setname_np(pthread_self(), "read-ahead");
     std::unique_lock lock(mutex_);
     for (;;) {
         // A batch may start once the months that held its slots are done.
