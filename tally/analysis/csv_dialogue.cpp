@@ -110,7 +110,7 @@ std::optional<CsvColumns> ask_csv_columns(Tally& t, const std::vector<CsvRecord>
         show_columns(t, records);
         c.new_line();
         a.date = ask_column(t, "DATE", a.date, columns, false);
-        a.amount = ask_column(t, "AMOUNT (0 = A DEBIT AND A CREDIT COLUMN)", a.amount, columns, true);
+        a.amount = ask_column(t, "AMOUNT (0 = DEBIT AND CREDIT)", a.amount, columns, true);
         if (a.amount == 0) {
             a.debit = ask_column(t, "DEBIT", std::max(a.debit, 1), columns, false);
             a.credit = ask_column(t, "CREDIT", std::max(a.credit, 1), columns, false);

@@ -75,6 +75,7 @@ struct MonthBooks {
     bool accounts_missing = false;
     bool changed = false;
     bool entered = false;
+    bool closed_shown = false;
 };
 
 struct LineState {
@@ -572,6 +573,9 @@ struct Import {
                 con.begin_line();
                 con.tab(kMargin);
                 con.print_line("NEW:  THE PERIOD FOR " + month_text(b.month) + " IS CLOSED");
+                // Once for each month; its other lines go to the review.
+                if (!b.closed_shown) pause(t);
+                b.closed_shown = true;
                 continue;
             }
             if (b.table.count() >= t.transactions.capacity()) {
