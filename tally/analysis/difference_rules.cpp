@@ -141,8 +141,9 @@ SetSearch search_all_sets(const SetPool& p, long long d, long long& work, long l
     long long missing = d;
     for (;;) {
         bool descend = true;
-        if (++work > limit) return found > 0 ? (found > 1 ? SetSearch::MoreThanOneWay : SetSearch::OneWay)
-                                              : SetSearch::Limit;
+        if (++work > limit)
+            return found > 0 ? (found > 1 ? SetSearch::MoreThanOneWay : SetSearch::OneWay)
+                             : SetSearch::Limit;
         if (taken > 0 && missing == 0) {
             Finding f{Reason::TogetherNotCleared, {}};
             for (int k = 0; k < depth; ++k)

@@ -52,7 +52,10 @@ TEST(DifferenceRules, FindWhatExplainsTheDifference) {
         {"a deposit that was a check", {deposit(3000, true)}, -6000, {{R::DepositNotCheck, {0}}}},
         // 68.40 typed as 64.80: 3.60 = 9 x 0.40.
         {"two digits swapped", {deposit(6480, true)}, 360, {{R::DigitsSwapped, {0}}}},
-        {"swapped digits of an uncleared one count nothing", {deposit(6480)}, 360, {},
+        {"swapped digits of an uncleared one count nothing",
+         {deposit(6480)},
+         360,
+         {},
          SetSearch::NoWay},
         // Both counted, 4 days apart: each may be cleared by mistake, and
         // together they look like one entry made twice.
