@@ -60,6 +60,9 @@ StatementLimits ask_statement(Tally& t, const MonthRange& range) {
     StatementLimits s;
     s.last_day = ask_statement_date(t, range);
     s.balance = ask_ending_balance(t);
+    // Without a balance the reconcile goes exactly as it always has: every
+    // transaction of the range, whatever its date.
+    if (!s.balance) s.last_day = 0;
     return s;
 }
 

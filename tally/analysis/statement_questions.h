@@ -10,9 +10,11 @@ struct Tally;
 // after a blank line: "ENTER THE STATEMENT DATE  [<last day of the final
 // month>]" (the date prompt; a date before the start month is asked again)
 // and "ENTER THE STATEMENT'S ENDING BALANCE  [NONE]" (an amount, negative
-// allowed; Enter alone gives none, and the reconcile goes as without a
-// statement; an answer that is not an amount, or one of a million million
-// or more, is asked again after its message).
+// allowed; an answer that is not an amount, or one of a million million
+// or more, is asked again after its message). Enter alone at the balance
+// gives no balance and no statement date (0): the reconcile then goes
+// exactly as without the questions, every transaction of the range
+// counted whatever its date.
 StatementLimits ask_statement(Tally& t, const MonthRange& range);
 
 }  // namespace tw
