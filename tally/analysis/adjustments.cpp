@@ -20,14 +20,18 @@ void show_balance_after_scanning(Console& c, double balance) {
             FormatPicture(kFinalBalancePicture, balance));
 }
 
-std::optional<double> ask_adjustment(Console& c) {
+void ask_on_bottom_row(Console& c, std::string_view prompt, void (Console::*input)()) {
     c.screen.blank(kInputRow, 1, 80);
     c.locate(kInputRow, 10);
-    c.print("ENTER ANY ADJUSTMENT  [QUIT]");
+    c.print(prompt);
     const int mode = c.no_newline_mode;
     c.no_newline_mode = 99;
-    c.double_input();
+    (c.*input)();
     c.no_newline_mode = mode;
+}
+
+std::optional<double> ask_adjustment(Console& c) {
+    ask_on_bottom_row(c, "ENTER ANY ADJUSTMENT  [QUIT]", &Console::double_input);
     if (c.answer.empty()) return std::nullopt;
     return RoundCents(c.double_value);
 }

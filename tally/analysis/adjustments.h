@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string_view>
 
 namespace tw {
 
@@ -14,6 +15,11 @@ class Console;
 // (row 7, column 30); from the 17th on, each stands on row 24 over the one
 // before. Nothing is stored.
 void show_final_balance(Tally& t, double balance);
+
+// The questions of the analysis's last screen: row 25 cleared, the prompt
+// at column 10 and the answer read on that row (the screen never scrolls)
+// with the input given (Console::double_input, single_key, line_input).
+void ask_on_bottom_row(Console& c, std::string_view prompt, void (Console::*input)());
 
 // Row 25 cleared, "ENTER ANY ADJUSTMENT  [QUIT]" at column 10 and an amount
 // read on that row (the screen never scrolls): the adjustment rounded to

@@ -8,6 +8,7 @@
 #include "common/checks/picture_format.h"
 #include "common/files/account.h"
 #include "common/files/number_text.h"
+#include "tally/analysis/adjustments.h"
 #include "tally/analysis/month_passes.h"
 #include "tally/analysis/month_scan.h"
 #include "tally/listings/transaction_line.h"
@@ -177,14 +178,8 @@ double mark_cleared(Tally& t, StatementScan& scan, const Finding& finding, bool&
 // when the user ends the finder.
 std::optional<int> ask_entry(Console& c, int count) {
     for (;;) {
-        c.screen.blank(kInputRow, 1, 80);
-        c.locate(kInputRow, 10);
-        c.print("MARK WHICH AS CLEARED  [NONE]");
-        const int mode = c.no_newline_mode;
-        c.no_newline_mode = 99;
         c.max_length = 2;
-        c.line_input();
-        c.no_newline_mode = mode;
+        ask_on_bottom_row(c, "MARK WHICH AS CLEARED  [NONE]", &Console::line_input);
         const std::string& a = c.answer;
         if (a.empty() || a == "Q" || a == "q") return std::nullopt;
         const double n = numeric_value(a);

@@ -50,13 +50,7 @@ void draw(Console& c, const Statement& s, const FinalScreen& f) {
 void offer_finder(Tally& t, const Statement& s, FinalScreen& f) {
     Console& c = t.console;
     if (to_cents(difference_of(s, f.balance())) == 0) return;
-    c.screen.blank(kInputRow, 1, 80);
-    c.locate(kInputRow, 10);
-    c.print("LOOK FOR WHAT EXPLAINS THE DIFFERENCE  [Y]");
-    const int mode = c.no_newline_mode;
-    c.no_newline_mode = 99;
-    c.single_key();
-    c.no_newline_mode = mode;
+    ask_on_bottom_row(c, "LOOK FOR WHAT EXPLAINS THE DIFFERENCE  [Y]", &Console::single_key);
     const std::string& a = c.answer;
     if (!a.empty() && a != "Y" && a != "y") return;
     f.scanned = RoundCents(f.scanned + find_what_explains(t, s, f.balance()));
