@@ -11,6 +11,7 @@
 #include "tally/analysis/adjustments.h"
 #include "tally/analysis/month_passes.h"
 #include "tally/analysis/month_scan.h"
+#include "tally/listings/listings_state.h"
 #include "tally/listings/transaction_line.h"
 #include "tally/output/directed_output.h"
 #include "tally/output/spreadsheet_record.h"
@@ -229,6 +230,10 @@ double find_what_explains(Tally& t, const Statement& s, double balance) {
     open_output(t, OutputOptions{.screen_start_row = 1});
     list_findings(t, scan, f, difference);
     close_output(t);
+    // "Q" at a pause ends the list only: the marking and the pauses after
+    // it go on as usual.
+    clear_abandon_signal(t);
+    t.skip_pause = false;
     double added = 0;
     if (f.list.empty()) {
         c.screen.blank(kInputRow, 1, 80);

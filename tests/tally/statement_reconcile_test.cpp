@@ -237,6 +237,39 @@ TEST(StatementReconcile, TheFinderListGoesToTheOutputSelected) {
                                           transaction_line(3, kJanuary[2]) + "\r\n\r\n" + list);
     // Enter at the marking: nothing marked, only the pass's month written.
     EXPECT_EQ(m.january()[2].cleared, ' ');
+
+    // F7 three times: 123.PRN, one record for each transaction of an
+    // entry, with its number, reason and month before the transaction's
+    // record, and the closing texts as records.
+    StatementRig s;
+    s.run(std::string("<F7><F7><F7>1N61") + "1<Enter>1988" + "1<Enter>1988" +
+              "1/20/88<Enter>407<Enter>YN<Enter><Enter>",
+          " 5");
+    const std::string records = s.files.get("123.PRN");
+    EXPECT_NE(records.find("\r\n\r\n1,\"NOT CLEARED YET\",\"01.88\",3,36,61,"), std::string::npos)
+        << records;
+}
+
+TEST(StatementReconcile, OnlyWhatIsNotClearedYetIsMarked) {
+    // The phone bill was cleared by mistake: the statement of 1/20/88 shows
+    // 443.00, 36.00 more than the cleared balance.
+    StatementRig m;
+    std::vector<Transaction> month = kJanuary;
+    month[2].cleared = 'x';
+    m.put_month(month);
+    m.reconcile("1/20/88<Enter>443<Enter>Y<Enter>5<Enter>");
+    EXPECT_EQ(m.row(3), row_of({{1, "  1  CLEARED BY MISTAKE?"}}));
+    EXPECT_EQ(m.row(4), row_of({{1, "01.88 " + transaction_line(3, month[2])}}));
+    // A number outside the list.
+    EXPECT_EQ(m.row(24), row_of({{10, "ENTER A NUMBER OF THE LIST, 1 TO 1"}}));
+    EXPECT_EQ(m.terminal.beeps(), 1);
+    EXPECT_EQ(m.row(25), row_of({{10, "MARK WHICH AS CLEARED  [NONE]? "}}));
+    // The entry itself: nothing to mark, nothing written but the pass's month.
+    StatementRig again;
+    again.put_month(month);
+    again.reconcile("1/20/88<Enter>443<Enter>Y<Enter>1<Enter>");
+    EXPECT_EQ(again.row(24), row_of({{10, "NOTHING TO MARK: CLEARED ALREADY"}}));
+    EXPECT_EQ(again.logged.written, std::vector<std::string>{"T01.88"});
 }
 
 }  // namespace
