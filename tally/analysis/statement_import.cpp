@@ -20,7 +20,10 @@
 #include "tally/analysis/month_range.h"
 #include "tally/analysis/month_scan.h"
 #include "tally/analysis/ofx_statement.h"
+#include "tally/analysis/statement.h"
 #include "tally/analysis/statement_matcher.h"
+#include "tally/analysis/statement_questions.h"
+#include "tally/analysis/statement_reconcile.h"
 #include "tally/listings/transaction_line.h"
 #include "tally/output/directed_output.h"
 #include "tally/tally.h"
@@ -661,14 +664,37 @@ struct Import {
         if (screen) pause(t);
     }
 
-    // The balance of the account's cleared transactions over the months,
-    // from the start month's opening balance.
-    double cleared_balance() const {
+    // The difference against the statement's ending balance and the finder
+    // of what explains it; the statement date and balance are asked when
+    // the file gives none, and without a balance the reconcile's final
+    // balance and adjustments stand alone.
+    void finish() {
+        StatementLimits limits;
+        if (statement.ending_balance) {
+            limits.balance = RoundCents(*statement.ending_balance);
+            limits.last_day = statement.balance_date > 0 ? statement.balance_date : statement.last_date;
+        } else {
+            c().clear();
+            limits = ask_statement(t, range);
+        }
+        const double balance = cleared_balance(limits.last_day);
+        if (limits.balance) {
+            reconcile_to_statement(t, Statement{account, range, limits.last_day, *limits.balance},
+                                   balance);
+        } else {
+            show_final_balance(t, balance);
+        }
+    }
+
+    // The balance of the account's cleared transactions over the months up
+    // to the statement date (0: all of them), from the start month's
+    // opening balance.
+    double cleared_balance(int last_day) const {
         double balance = t.accounts.at(account).opening;
         for (const MonthBooks& b : months) {
             for (const Transaction& r : b.table) {
                 const int side = bank_side(r, account);
-                if (side == 0 || !cleared_on(r, side)) continue;
+                if (side == 0 || !cleared_on(r, side) || after_statement(last_day, r.date)) continue;
                 balance = RoundCents(side == 1 ? balance - r.amount : balance + r.amount);
             }
         }
@@ -691,7 +717,7 @@ void reconcile_from_statement_file(Tally& t) {
     import.offer_new_lines();
     const bool written = import.write_all();
     import.review(written);
-    show_final_balance(t, import.cleared_balance());
+    import.finish();
 }
 
 }  // namespace tw

@@ -65,18 +65,30 @@ struct ImportRig : AccountingRig {
         run("3/home/me/" + name + "<Enter>" + std::string(keys), " 5");
     }
     bool shown(std::string_view text) const { return ever_shown(text); }
+    std::string row_of_last(int r) const {
+        return screens.empty() ? "" : test::dump_row(screens.back(), r);
+    }
 };
 
 // The answers after the file is read, the same for every format: the
 // months as offered, the electric bill is the same, the second tram ride
 // entered against account 14 with the comment and number offered, the
-// book shop left new; the review's pause, no adjustment.
-constexpr std::string_view kMatchAndEnter = "NYY14<Enter><Enter>N <Enter>";
+// book shop left new; the review's pause.
+constexpr std::string_view kMatchAndEnter = "NYY14<Enter><Enter>N ";
+// The end: the statement's balance (the OFX file's; typed for a CSV file,
+// after the statement date offered), the finder not wanted, no adjustment.
+constexpr std::string_view kOfxEnd = "N<Enter>";
+constexpr std::string_view kCsvEnd = "<Enter>3196.38<Enter>N<Enter>";
 
 struct Format {
     const char* file;
     const char* keys;  // from the account question to the match
     const char* format_shown;
+    bool csv() const { return std::string_view(format_shown) == "CSV"; }
+    std::string all_keys() const {
+        return std::string(keys) + std::string(kMatchAndEnter) +
+               std::string(csv() ? kCsvEnd : kOfxEnd);
+    }
 };
 
 // The columns of the two banks' CSV files: date, amount or debit and
@@ -89,6 +101,7 @@ const Format kFormats[] = {
     {"first_bank_1988.csv", "611<Enter>0<Enter>4<Enter>5<Enter>2<Enter>3<Enter>11YY", "CSV"},
     {"second_bank_1988.csv", "611<Enter>4<Enter>2<Enter>3<Enter>22YY", "CSV"},
 };
+const Format& kOfx = kFormats[0];
 
 // T09.88 and A09.88 after any of the fixtures: every transaction of 61
 // cleared, the second tram ride entered (cleared) and posted.
@@ -107,7 +120,7 @@ TEST(StatementImport, EachFormatClearsAsksAndEntersIntoTheMonth) {
         SCOPED_TRACE(f.file);
         ImportRig m;
         m.put_statement(f.file);
-        m.import(f.file, std::string(f.keys) + std::string(kMatchAndEnter));
+        m.import(f.file, f.all_keys());
         EXPECT_EQ(m.result.end, test::RunResult::End::WaitingForKey);
         EXPECT_TRUE(m.shown("RECONCILE FROM A BANK STATEMENT FILE  [QUIT]"));
         EXPECT_TRUE(m.shown(std::string("FORMAT          ") + f.format_shown));
@@ -129,7 +142,11 @@ TEST(StatementImport, EachFormatClearsAsksAndEntersIntoTheMonth) {
         }
         for (const char* outcome : {"CLEARED BEFORE", "CLEARED, ASKED", "ENTERED", "NEW"})
             EXPECT_NE(screen.find(outcome), std::string::npos) << outcome;
+        // The book shop, left new, is the difference to the statement.
         EXPECT_TRUE(m.shown("THE BALANCE AFTER SCANNING THE TRANSACTIONS IS:      $3,216.37"));
+        EXPECT_TRUE(m.shown("THE STATEMENT SHOWS:                                 $3,196.38"));
+        EXPECT_TRUE(m.shown("DIFFERENCE:                                            -$19.99"));
+        EXPECT_NE(m.row_of_last(18).find("ENTER SELECTION"), std::string::npos);
         // The ids of the five lines taken, with the transaction each cleared
         // or made; the book shop, left new, is not among them.
         const ImportedIds ids = read_imported_ids(m.files.get("FITID61"), "FITID61");
@@ -142,21 +159,20 @@ TEST(StatementImport, EachFormatClearsAsksAndEntersIntoTheMonth) {
         std::sort(numbers.begin(), numbers.end());
         EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5}));
         EXPECT_EQ(read_bank_ids(m.files.get("BANKIDS")).size(), 1u);
-        EXPECT_EQ(m.files.has("CSV61"), std::string(f.format_shown) == "CSV");
+        EXPECT_EQ(m.files.has("CSV61"), f.csv());
     }
 }
 
 TEST(StatementImport, KeptFilesHoldTheAccountIdAndTheColumns) {
     ImportRig ofx;
     ofx.put_statement("september_1988.ofx");
-    ofx.import("september_1988.ofx", std::string("61") + std::string(kMatchAndEnter));
+    ofx.import(kOfx.file, kOfx.all_keys());
     EXPECT_EQ(ofx.files.get("BANKIDS"), " 1 \r\n\"121000248  4471-0061\",61\r\n");
     EXPECT_NE(ofx.files.get("FITID61").find("\"880912-2\",9,1988,5\r\n"), std::string::npos);
 
     ImportRig csv;
     csv.put_statement("second_bank_1988.csv");
-    csv.import("second_bank_1988.csv",
-               std::string("611<Enter>4<Enter>2<Enter>3<Enter>22YY") + std::string(kMatchAndEnter));
+    csv.import(kFormats[4].file, kFormats[4].all_keys());
     EXPECT_EQ(csv.files.get("CSV61"), "1,4,0,0,2,3,1,\",\",1\r\n");
     EXPECT_EQ(csv.files.get("BANKIDS"), " 1 \r\n\"CSV Datum Text Scheck Betrag\",61\r\n");
 }
@@ -166,14 +182,14 @@ TEST(StatementImport, ASecondImportOfTheSameFileChangesNothing) {
         SCOPED_TRACE(f.file);
         ImportRig first;
         first.put_statement(f.file);
-        first.import(f.file, std::string(f.keys) + std::string(kMatchAndEnter));
+        first.import(f.file, f.all_keys());
         const Files after_first = first.files.contents();
 
         // The account is known now (a CSV file's is offered in brackets),
         // the columns are kept: only the book shop is offered again.
         ImportRig again(after_first);
-        const std::string account = std::string(f.format_shown) == "CSV" ? "<Enter>N" : "";
-        again.import(f.file, account + "NN <Enter>");
+        again.import(f.file, std::string(f.csv() ? "<Enter>N" : "") + "NN " +
+                                 std::string(f.csv() ? kCsvEnd : kOfxEnd));
         EXPECT_EQ(again.files.contents(), after_first);
         EXPECT_TRUE(again.shown("NOTHING CHANGED"));
         EXPECT_FALSE(again.shown("IS THIS THE SAME"));
@@ -197,12 +213,14 @@ TEST(StatementImport, AnOverlappingDownloadTakesOnlyTheLinesNotImported) {
         SCOPED_TRACE(d.later);
         ImportRig first;
         first.put_statement(d.first);
-        first.import(d.first, std::string(d.first_keys) + std::string(kMatchAndEnter));
+        first.import(d.first, std::string(d.first_keys) + std::string(kMatchAndEnter) +
+                                  std::string(d.later_keys[0] ? kCsvEnd : kOfxEnd));
 
         ImportRig later(first.files.contents());
         later.put_statement(d.later);
         // The months as offered; the post office entered against 14.
-        later.import(d.later, std::string(d.later_keys) + "NY14<Enter><Enter> <Enter>");
+        later.import(d.later, std::string(d.later_keys) + "NY14<Enter><Enter> " +
+                                  std::string(d.later_keys[0] ? kCsvEnd : kOfxEnd));
         const std::string name = "T09.88";
         const Loaded<TransactionTable> month =
             read_transactions(later.files.get(name), name, 320);
@@ -223,7 +241,7 @@ TEST(StatementImport, AClosedMonthIsListedNotEntered) {
     m.put_statement("september_1988.ofx");
     // No entry question: the two new lines are listed as closed, the
     // month named once with the pause.
-    m.import("september_1988.ofx", "61NY  <Enter>");
+    m.import("september_1988.ofx", "61NY  N<Enter>");
     EXPECT_TRUE(m.shown("NEW:  THE PERIOD FOR SEPTEMBER 1988 IS CLOSED"));
     EXPECT_FALSE(m.shown("ENTER IT INTO"));
     EXPECT_TRUE(m.shown("NEW, PERIOD CLOSED"));
@@ -237,7 +255,7 @@ TEST(StatementImport, KilledDuringTheWriteLeavesTheOldOrTheNewBooks) {
     whole.put_statement("september_1988.ofx");
     const Files old_set = whole.files.contents();
     const long long before = whole.files.operations();
-    whole.import("september_1988.ofx", std::string("61") + std::string(kMatchAndEnter));
+    whole.import(kOfx.file, kOfx.all_keys());
     const Files new_set = whole.files.contents();
     const long long operations = whole.files.operations();
     // T09.88, A09.88, FITID61 and BANKIDS: four temporary files, the
@@ -248,7 +266,7 @@ TEST(StatementImport, KilledDuringTheWriteLeavesTheOldOrTheNewBooks) {
         ImportRig m;
         m.put_statement("september_1988.ofx");
         m.files.stop_at_operation = stop;
-        m.import("september_1988.ofx", std::string("61") + std::string(kMatchAndEnter));
+        m.import(kOfx.file, kOfx.all_keys());
         ASSERT_TRUE(m.files.files_at_stop.has_value());
         const Files got = test::start_again(*m.files.files_at_stop);
         EXPECT_TRUE(test::old_or_new(got, old_set, new_set));
