@@ -115,6 +115,8 @@ std::optional<double> parse_csv_amount(std::string_view text, char decimal_mark)
         } else if ((ch == '-' || ch == '+') && digits.empty() && !sign_seen) {
             sign_seen = true;
             if (ch == '-') negative = !negative;
+        } else if (ch == ' ' && digits.empty()) {
+            // between a sign or currency mark and the digits
         } else if (ch == ',' || ch == '.' || ch == ' ' || ch == '\'') {
             if (digits.empty() || point) return std::nullopt;  // thousands marks only
         } else if (ch == '$' || ch >= 0x80) {
