@@ -38,6 +38,7 @@ struct BankStatement {
     std::vector<StatementLine> lines;
     std::optional<double> ending_balance;
     int balance_date = 0;  // day number, 0 when not given
+    bool other_accounts = false;  // the file held other accounts' statements too
 };
 
 // A file that does not read as a statement: the message names the file and

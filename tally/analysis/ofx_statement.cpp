@@ -61,8 +61,17 @@ struct Reading {
     std::vector<int> lines;
     bool statement_seen = false;
     bool account_seen = false;
+    std::size_t transactions_seen = 0;
     std::optional<StatementError> failure;
 };
+
+// A file may hold the statements of several accounts: the first account
+// is read, the others are left out (and named as left out).
+bool of_the_account(Reading& r, int id_valid, const char* id) {
+    if (!id_valid || !r.account_seen || r.statement.account_id == id) return true;
+    r.statement.other_accounts = true;
+    return false;
+}
 
 int on_account(const OfxAccountData data, void* user) {
     auto& r = *static_cast<Reading*>(user);
@@ -75,10 +84,10 @@ int on_account(const OfxAccountData data, void* user) {
 
 int on_transaction(const OfxTransactionData data, void* user) {
     auto& r = *static_cast<Reading*>(user);
-    const std::size_t k = r.statement.lines.size();
+    const std::size_t k = r.transactions_seen++;
+    if (r.failure || !of_the_account(r, data.account_id_valid, data.account_id)) return 0;
     StatementLine l;
     l.source_line = k < r.lines.size() ? r.lines[k] : 0;
-    if (r.failure) return 0;
     try {
         if (!data.date_posted_valid) throw StatementError(r.file_name, l.source_line, "NO DATE");
         if (!data.amount_valid) throw StatementError(r.file_name, l.source_line, "NO AMOUNT");
@@ -101,7 +110,7 @@ int on_transaction(const OfxTransactionData data, void* user) {
 
 int on_statement(const OfxStatementData data, void* user) {
     auto& r = *static_cast<Reading*>(user);
-    if (r.statement_seen) return 0;
+    if (r.statement_seen || !of_the_account(r, data.account_id_valid, data.account_id)) return 0;
     r.statement_seen = true;
     if (data.ledger_balance_valid) r.statement.ending_balance = data.ledger_balance;
     if (data.ledger_balance_date_valid) {

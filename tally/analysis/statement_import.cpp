@@ -154,7 +154,7 @@ struct Import {
     std::optional<std::string> ask_path() {
         Console& con = c();
         for (;;) {
-            con.clear();
+            con.begin_line();
             con.new_line();
             con.tab(kMargin);
             con.print_line("THE BANK'S STATEMENT FILE (.OFX, .QFX OR .CSV)");
@@ -212,6 +212,7 @@ struct Import {
     void show_found() {
         label_line(c(), "FORMAT", format_name(statement.format));
         if (!statement.account_id.empty()) label_line(c(), "ACCOUNT ID", statement.account_id);
+        if (statement.other_accounts) label_line(c(), "", "THE FILE'S OTHER ACCOUNTS ARE LEFT OUT");
         if (statement.first_date > 0)
             label_line(c(), "PERIOD",
                        short_date(statement.first_date) + " TO " + short_date(statement.last_date));

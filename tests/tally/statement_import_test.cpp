@@ -276,6 +276,30 @@ TEST(StatementImport, KilledDuringTheWriteLeavesTheOldOrTheNewBooks) {
     }
 }
 
+TEST(StatementImport, AFileOfTwoAccountsReadsTheFirstOnly) {
+    auto statement = [](const char* account, const char* line) {
+        return std::string("<STMTTRNRS><TRNUID>1<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>1<ACCTID>") +
+               account + "</BANKACCTFROM>\n<BANKTRANLIST><DTSTART>19880901<DTEND>19880930\n" + line +
+               "</BANKTRANLIST></STMTRS></STMTTRNRS>\n";
+    };
+    ImportRig m;
+    m.files.put("/home/me/two.ofx",
+                "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n<OFX><BANKMSGSRSV1>\n" +
+                    statement("61", "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>19880912<TRNAMT>-3.00"
+                                    "<FITID>T1<NAME>TRAM</STMTTRN>\n") +
+                    statement("SAVINGS", "<STMTTRN><TRNTYPE>CREDIT<DTPOSTED>19880912<TRNAMT>500"
+                                         "<FITID>S1<NAME>INTEREST</STMTTRN>\n") +
+                    "</BANKMSGSRSV1></OFX>\n");
+    // The tram ride clears transaction 4; no balance to compare with.
+    m.import("two.ofx", "61N <Enter><Enter><Enter>");
+    EXPECT_TRUE(m.shown("THE FILE'S OTHER ACCOUNTS ARE LEFT OUT"));
+    EXPECT_TRUE(m.shown("LINES           1"));
+    EXPECT_FALSE(m.shown("INTEREST"));
+    const Loaded<TransactionTable> month = read_transactions(m.files.get("T09.88"), "T09.88", 320);
+    ASSERT_EQ(month.table.count(), 4);
+    EXPECT_EQ(month.table.at(4).cleared, 'x');
+}
+
 // A statement that does not read: its message names the file and the line,
 // and nothing is written.
 TEST(StatementImport, BadInputsNameTheFileAndTheLineAndWriteNothing) {
