@@ -46,6 +46,7 @@ TEST(CheckStep, PrintsTheCheckOfANewTransactionByteForByte) {
     m.run(std::string(kCheckEntry) + "YSMITH HARDWARE<Enter><Enter>YN<Enter><Enter>");
     EXPECT_EQ(m.check_printer.output(), expected_check61());
     EXPECT_EQ(m.check_printer.jobs(), 1);
+    EXPECT_EQ(m.check_printer.kinds(), std::vector<std::string>{"check-1050"});
     EXPECT_EQ(m.t.transactions.at(6).number, 1050);
     EXPECT_EQ(m.t.params.slot(1), 1050);
     EXPECT_EQ(m.t.payees.count(), 0);
