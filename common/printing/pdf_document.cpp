@@ -2,6 +2,7 @@
 
 #include <hpdf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -210,8 +211,16 @@ class PageWriter {
                 continue;
             }
             if (g.kind == PdfGlyph::Kind::Symbol) {
-                text(symbol_, kFontSize, px(c->x), baseline, scale,
-                     std::string(1, static_cast<char>(g.code)));
+                // Symbol is not of fixed pitch: a wide glyph is narrowed to
+                // its cell, each one centred in it.
+                const std::string glyph(1, static_cast<char>(g.code));
+                HPDF_Page_SetFontAndSize(page_, symbol_, static_cast<HPDF_REAL>(kFontSize));
+                HPDF_Page_SetHorizontalScalling(page_, 100);
+                const double natural = HPDF_Page_TextWidth(page_, glyph.c_str());
+                const double cell = c->width * kPoints;
+                const double fit = natural > 0 ? std::min(1.0, 0.9 * cell / natural) : 1.0;
+                text(symbol_, kFontSize, px(c->x) + (cell - natural * fit) / 2, baseline, fit,
+                     glyph);
             } else if (g.kind == PdfGlyph::Kind::Peseta) {
                 text(courier_, kFontSize, px(c->x), baseline, scale / 2, "Pt");
             } else if (g.kind == PdfGlyph::Kind::SuperscriptN) {
