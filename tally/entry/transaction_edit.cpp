@@ -1,5 +1,6 @@
 #include "tally/entry/transaction_edit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string_view>
@@ -9,10 +10,10 @@
 #include "common/files/account.h"
 #include "common/files/number_text.h"
 #include "common/files/search_code_list.h"
-#include "tally/entry/amount_limits.h"
-#include "tally/screen/list_windows.h"
 #include "tally/accounts/posting.h"
+#include "tally/entry/amount_limits.h"
 #include "tally/screen/closed_banner.h"
+#include "tally/screen/list_windows.h"
 #include "tally/tally.h"
 
 namespace tw {
@@ -23,6 +24,7 @@ constexpr int kLabelColumn = 10;
 constexpr int kValueColumn = 36;
 constexpr int kNumberColumn = 35;  // numbers have a blank in front
 constexpr int kAccountColumn = 30;
+constexpr int kCommentLabelEnd = kLabelColumn + 10;  // "5 - COMMENT" ends here
 constexpr const char* kOnlyFieldsFiveToEight = "ONLY EDIT FIELDS 5,6,7,8 MAY BE CHANGED";
 
 void put(Tally& t, int row, int col, std::string_view text) {
@@ -50,9 +52,19 @@ void show_edit_form(Tally& t, const Transaction& r, EntryPlace place) {
     put(t, 5, kLabelColumn, "4 - DATE");
     put(t, 5, kNumberColumn, short_date(r.date));
     put(t, 6, kLabelColumn, "5 - COMMENT");
-    put(t, 6, kValueColumn, r.comment);
+    // A comment longer than the room right of column 36 starts further
+    // left, so that it stays on its row and leaves field 6's label alone.
+    const int room = kCols - kValueColumn + 1;
+    const int comment_length = static_cast<int>(r.comment.size());
+    const int comment_column = comment_length > room
+                                   ? std::max(kCommentLabelEnd + 2, kCols - comment_length + 1)
+                                   : kValueColumn;
+    put(t, 6, comment_column,
+        std::string_view(r.comment).substr(0,
+                                           static_cast<std::size_t>(kCols - comment_column + 1)));
     put(t, 7, kLabelColumn,
-        std::string("6 - ") + (place == EntryPlace::StandardEditor ? "PAYEE" : "CHECK") + " NUMBER");
+        std::string("6 - ") + (place == EntryPlace::StandardEditor ? "PAYEE" : "CHECK") +
+            " NUMBER");
     put(t, 7, kNumberColumn, number_item(r.number));
     put(t, 8, kLabelColumn, "7 - SEARCH CODE");
     put(t, 8, kNumberColumn,
@@ -91,13 +103,17 @@ char ask_cleared_flag(Tally& t, const Transaction& r) {
             c.print("SELECT");
             c.single_key();
             switch (c.answer.empty() ? 0 : c.int_value) {
-            case 1: return 'x';
-            case 2: return ' ';
-            case 3: return 'i';
-            case 4: return 'o';
-            default:
-                c.new_line();
-                c.tab(c.message_column);
+                case 1:
+                    return 'x';
+                case 2:
+                    return ' ';
+                case 3:
+                    return 'i';
+                case 4:
+                    return 'o';
+                default:
+                    c.new_line();
+                    c.tab(c.message_column);
             }
         }
     }
@@ -156,67 +172,68 @@ bool change_field(Tally& t, int number, int field, EntryPlace place) {
     // a save from the special exit while the question waits writes
     // balances that hold the transaction.
     switch (field) {
-    case 1: {
-        double amount = 0;
-        for (;;) {
-            c.print("ENTER AMOUNT");
-            c.double_input();
-            amount = c.double_value;
-            if (amount_too_large(amount)) {
+        case 1: {
+            double amount = 0;
+            for (;;) {
+                c.print("ENTER AMOUNT");
+                c.double_input();
+                amount = c.double_value;
+                if (amount_too_large(amount)) {
+                    c.begin_line();
+                    c.tab(c.message_column);
+                    c.print(kAmountTooLarge);
+                } else if (amount >= 0) {
+                    break;
+                }
                 c.begin_line();
                 c.tab(c.message_column);
-                c.print(kAmountTooLarge);
-            } else if (amount >= 0) {
-                break;
             }
-            c.begin_line();
-            c.tab(c.message_column);
+            if (posts) ReverseTransaction(t, number);
+            r.amount = RoundCents(amount);
+            if (posts) return post_changed(t, number, before, was_changed);
+            break;
         }
-        if (posts) ReverseTransaction(t, number);
-        r.amount = RoundCents(amount);
-        if (posts) return post_changed(t, number, before, was_changed);
-        break;
-    }
-    case 2:
-    case 3: {
-        const int account =
-            ask_account(t, field == 2 ? "ENTER FIRST ACCOUNT #" : "ENTER SECOND ACCOUNT #");
-        if (posts) ReverseTransaction(t, number);
-        (field == 2 ? r.first_account : r.second_account) = account;
-        if (posts) return post_changed(t, number, before, was_changed);
-        break;
-    }
-    case 4: {
-        c.print("ENTER ");
-        const DateAnswer d = t.dates.ask(c, t.today);
-        r.date = static_cast<std::int16_t>(d.day_number);
-        break;
-    }
-    case 5:
-        c.print("ENTER COMMENT");
-        c.line_input();
-        r.comment = c.answer;
-        break;
-    case 6:
-        if (place == EntryPlace::StandardEditor) show_payee_window(t, kWindowDuringWork);
-        c.print(place == EntryPlace::StandardEditor ? "ENTER PAYEE NUMBER" : "ENTER CHECK NUMBER");
-        c.integer_input();
-        r.number = c.int_value;
-        if (place == EntryPlace::StandardEditor) release_payee_window(t);
-        break;
-    case 7:
-        show_search_code_window(t, kWindowDuringWork);
-        c.locate(11, c.message_column);
-        c.print("ENTER SEARCH CODE");
-        c.integer_input();
-        r.search_code = c.int_value;
-        switch_off_search_code_window_keys(t);
-        break;
-    case 8:
-        r.cleared = ask_cleared_flag(t, r);
-        break;
-    default:
-        break;
+        case 2:
+        case 3: {
+            const int account =
+                ask_account(t, field == 2 ? "ENTER FIRST ACCOUNT #" : "ENTER SECOND ACCOUNT #");
+            if (posts) ReverseTransaction(t, number);
+            (field == 2 ? r.first_account : r.second_account) = account;
+            if (posts) return post_changed(t, number, before, was_changed);
+            break;
+        }
+        case 4: {
+            c.print("ENTER ");
+            const DateAnswer d = t.dates.ask(c, t.today);
+            r.date = static_cast<std::int16_t>(d.day_number);
+            break;
+        }
+        case 5:
+            c.print("ENTER COMMENT");
+            c.line_input();
+            r.comment = c.answer;
+            break;
+        case 6:
+            if (place == EntryPlace::StandardEditor) show_payee_window(t, kWindowDuringWork);
+            c.print(place == EntryPlace::StandardEditor ? "ENTER PAYEE NUMBER"
+                                                        : "ENTER CHECK NUMBER");
+            c.integer_input();
+            r.number = c.int_value;
+            if (place == EntryPlace::StandardEditor) release_payee_window(t);
+            break;
+        case 7:
+            show_search_code_window(t, kWindowDuringWork);
+            c.locate(11, c.message_column);
+            c.print("ENTER SEARCH CODE");
+            c.integer_input();
+            r.search_code = c.int_value;
+            switch_off_search_code_window_keys(t);
+            break;
+        case 8:
+            r.cleared = ask_cleared_flag(t, r);
+            break;
+        default:
+            break;
     }
     return true;
 }

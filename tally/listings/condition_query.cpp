@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "common/files/number_text.h"
-
 #include "tally/listings/list_transaction.h"
 #include "tally/listings/query_screen.h"
 #include "tally/screen/list_windows.h"
@@ -38,8 +37,7 @@ constexpr int kQueryMessageColumn = 25;
 // The integer input of a condition: a value outside 16 bits is refused
 // below the conditions and the same condition asked again on its own row,
 // so that no other row of the query screen is written over.
-void condition_integer_input(Tally& t, const QueryConditions& q, QueryCondition k,
-                             int max_length) {
+void condition_integer_input(Tally& t, const QueryConditions& q, QueryCondition k, int max_length) {
     Console& c = t.console;
     bool refused = false;
     for (;;) {
