@@ -1,7 +1,7 @@
 #include "tally/entry/transaction_edit.h"
 
-#include <algorithm>
 #include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -10,10 +10,10 @@
 #include "common/files/account.h"
 #include "common/files/number_text.h"
 #include "common/files/search_code_list.h"
-#include "tally/accounts/posting.h"
 #include "tally/entry/amount_limits.h"
-#include "tally/screen/closed_banner.h"
 #include "tally/screen/list_windows.h"
+#include "tally/accounts/posting.h"
+#include "tally/screen/closed_banner.h"
 #include "tally/tally.h"
 
 namespace tw {
@@ -60,11 +60,9 @@ void show_edit_form(Tally& t, const Transaction& r, EntryPlace place) {
                                    ? std::max(kCommentLabelEnd + 2, kCols - comment_length + 1)
                                    : kValueColumn;
     put(t, 6, comment_column,
-        std::string_view(r.comment).substr(0,
-                                           static_cast<std::size_t>(kCols - comment_column + 1)));
+        std::string_view(r.comment).substr(0, static_cast<std::size_t>(kCols - comment_column + 1)));
     put(t, 7, kLabelColumn,
-        std::string("6 - ") + (place == EntryPlace::StandardEditor ? "PAYEE" : "CHECK") +
-            " NUMBER");
+        std::string("6 - ") + (place == EntryPlace::StandardEditor ? "PAYEE" : "CHECK") + " NUMBER");
     put(t, 7, kNumberColumn, number_item(r.number));
     put(t, 8, kLabelColumn, "7 - SEARCH CODE");
     put(t, 8, kNumberColumn,
@@ -103,17 +101,13 @@ char ask_cleared_flag(Tally& t, const Transaction& r) {
             c.print("SELECT");
             c.single_key();
             switch (c.answer.empty() ? 0 : c.int_value) {
-                case 1:
-                    return 'x';
-                case 2:
-                    return ' ';
-                case 3:
-                    return 'i';
-                case 4:
-                    return 'o';
-                default:
-                    c.new_line();
-                    c.tab(c.message_column);
+            case 1: return 'x';
+            case 2: return ' ';
+            case 3: return 'i';
+            case 4: return 'o';
+            default:
+                c.new_line();
+                c.tab(c.message_column);
             }
         }
     }
@@ -172,68 +166,67 @@ bool change_field(Tally& t, int number, int field, EntryPlace place) {
     // a save from the special exit while the question waits writes
     // balances that hold the transaction.
     switch (field) {
-        case 1: {
-            double amount = 0;
-            for (;;) {
-                c.print("ENTER AMOUNT");
-                c.double_input();
-                amount = c.double_value;
-                if (amount_too_large(amount)) {
-                    c.begin_line();
-                    c.tab(c.message_column);
-                    c.print(kAmountTooLarge);
-                } else if (amount >= 0) {
-                    break;
-                }
+    case 1: {
+        double amount = 0;
+        for (;;) {
+            c.print("ENTER AMOUNT");
+            c.double_input();
+            amount = c.double_value;
+            if (amount_too_large(amount)) {
                 c.begin_line();
                 c.tab(c.message_column);
+                c.print(kAmountTooLarge);
+            } else if (amount >= 0) {
+                break;
             }
-            if (posts) ReverseTransaction(t, number);
-            r.amount = RoundCents(amount);
-            if (posts) return post_changed(t, number, before, was_changed);
-            break;
+            c.begin_line();
+            c.tab(c.message_column);
         }
-        case 2:
-        case 3: {
-            const int account =
-                ask_account(t, field == 2 ? "ENTER FIRST ACCOUNT #" : "ENTER SECOND ACCOUNT #");
-            if (posts) ReverseTransaction(t, number);
-            (field == 2 ? r.first_account : r.second_account) = account;
-            if (posts) return post_changed(t, number, before, was_changed);
-            break;
-        }
-        case 4: {
-            c.print("ENTER ");
-            const DateAnswer d = t.dates.ask(c, t.today);
-            r.date = static_cast<std::int16_t>(d.day_number);
-            break;
-        }
-        case 5:
-            c.print("ENTER COMMENT");
-            c.line_input();
-            r.comment = c.answer;
-            break;
-        case 6:
-            if (place == EntryPlace::StandardEditor) show_payee_window(t, kWindowDuringWork);
-            c.print(place == EntryPlace::StandardEditor ? "ENTER PAYEE NUMBER"
-                                                        : "ENTER CHECK NUMBER");
-            c.integer_input();
-            r.number = c.int_value;
-            if (place == EntryPlace::StandardEditor) release_payee_window(t);
-            break;
-        case 7:
-            show_search_code_window(t, kWindowDuringWork);
-            c.locate(11, c.message_column);
-            c.print("ENTER SEARCH CODE");
-            c.integer_input();
-            r.search_code = c.int_value;
-            switch_off_search_code_window_keys(t);
-            break;
-        case 8:
-            r.cleared = ask_cleared_flag(t, r);
-            break;
-        default:
-            break;
+        if (posts) ReverseTransaction(t, number);
+        r.amount = RoundCents(amount);
+        if (posts) return post_changed(t, number, before, was_changed);
+        break;
+    }
+    case 2:
+    case 3: {
+        const int account =
+            ask_account(t, field == 2 ? "ENTER FIRST ACCOUNT #" : "ENTER SECOND ACCOUNT #");
+        if (posts) ReverseTransaction(t, number);
+        (field == 2 ? r.first_account : r.second_account) = account;
+        if (posts) return post_changed(t, number, before, was_changed);
+        break;
+    }
+    case 4: {
+        c.print("ENTER ");
+        const DateAnswer d = t.dates.ask(c, t.today);
+        r.date = static_cast<std::int16_t>(d.day_number);
+        break;
+    }
+    case 5:
+        c.print("ENTER COMMENT");
+        c.line_input();
+        r.comment = c.answer;
+        break;
+    case 6:
+        if (place == EntryPlace::StandardEditor) show_payee_window(t, kWindowDuringWork);
+        c.print(place == EntryPlace::StandardEditor ? "ENTER PAYEE NUMBER" : "ENTER CHECK NUMBER");
+        c.integer_input();
+        r.number = c.int_value;
+        if (place == EntryPlace::StandardEditor) release_payee_window(t);
+        break;
+    case 7:
+        show_search_code_window(t, kWindowDuringWork);
+        c.locate(11, c.message_column);
+        c.print("ENTER SEARCH CODE");
+        c.integer_input();
+        r.search_code = c.int_value;
+        switch_off_search_code_window_keys(t);
+        break;
+    case 8:
+        r.cleared = ask_cleared_flag(t, r);
+        break;
+    default:
+        break;
     }
     return true;
 }
