@@ -128,7 +128,11 @@ void run_analysis(Tally& t, Analysis analysis, int account, const MonthRange& ra
     c.new_line();
     c.tab(c.message_column);
     c.print_line("THE STARTING BALANCE IS" + FormatPicture("#######,.##", balance));
+    // The months the pass went through: a quit or a missing month ends it
+    // early, and the finder looks no further than the balance counted.
+    MonthRange passed{range.start, range.start};
     for (;;) {
+        passed.final = m;
         const bool going_on = analysis == Analysis::Reconcile
                                   ? reconcile_month(t, account, m, cut, balance, statement)
                                   : verify_month(t, account, balance);
@@ -138,8 +142,8 @@ void run_analysis(Tally& t, Analysis analysis, int account, const MonthRange& ra
     }
     close_output(t);
     if (statement.balance) {
-        reconcile_to_statement(t, Statement{account, range, statement.last_day, *statement.balance},
-                               balance);
+        reconcile_to_statement(
+            t, Statement{account, passed, statement.last_day, *statement.balance}, balance);
     } else {
         show_final_balance(t, balance);
     }

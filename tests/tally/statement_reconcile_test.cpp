@@ -272,5 +272,21 @@ TEST(StatementReconcile, OnlyWhatIsNotClearedYetIsMarked) {
     EXPECT_EQ(again.logged.written, std::vector<std::string>{"T01.88"});
 }
 
+TEST(StatementReconcile, TheFinderLooksNoFurtherThanThePassWent) {
+    // "Q" in January: February's cleared check was never counted, so it is
+    // no explanation of the 36.00 the statement shows more.
+    StatementRig m;
+    AccountTable a = read_accounts(m.files.get("A01.88"), "A01.88");
+    m.files.put("A02.88", account_file_bytes(a));
+    TransactionTable february(320);
+    february.append(txn(36, 61, 13, "FEBRUARY", 0, 1005, 4050, 'x'));
+    m.files.put("T02.88", transaction_file_bytes(february));
+    m.run(std::string("1N61") + "1<Enter>1988" + "2<Enter>1988" + "<Enter>436<Enter>Q<Enter>",
+          " 5");
+    EXPECT_TRUE(m.ever_shown("WHAT MAY EXPLAIN THE DIFFERENCE OF $36.00"));
+    EXPECT_FALSE(m.ever_shown("FEBRUARY"));
+    EXPECT_EQ(m.row(3), row_of({{1, "NOTHING FOUND THAT EXPLAINS THE DIFFERENCE"}}));
+}
+
 }  // namespace
 }  // namespace tw
