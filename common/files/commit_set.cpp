@@ -99,9 +99,9 @@ bool ends_with(std::string_view s, std::string_view tail) {
 
 // A bare name of one of the files the programs write.
 bool is_own_file_name(std::string_view name) {
-    static const char* const kNames[] = {"CONTROL",  "PAYEES", "SRHCODES", "TRANSCKS", "TRANSDIS",
-                                         "TRANSOTR", "COMMIT", "TEMP",     "ACTLIST",  "123.PRN",
-                                         "BANKIDS"};
+    static const char* const kNames[] = {"CONTROL",  "PAYEES",   "SRHCODES", "TRANSCKS",
+                                         "TRANSDIS", "TRANSOTR", "COMMIT",   "TEMP",
+                                         "ACTLIST",  "123.PRN",  "BANKIDS"};
     for (const char* n : kNames) {
         if (name == n) return true;
     }

@@ -36,10 +36,14 @@ StatementError::StatementError(std::string_view file, int line, std::string_view
 
 const char* format_name(StatementFormat f) {
     switch (f) {
-        case StatementFormat::Ofx1: return "OFX 1 (SGML)";
-        case StatementFormat::Ofx2: return "OFX 2 (XML)";
-        case StatementFormat::Qfx: return "QFX";
-        case StatementFormat::Csv: return "CSV";
+        case StatementFormat::Ofx1:
+            return "OFX 1 (SGML)";
+        case StatementFormat::Ofx2:
+            return "OFX 2 (XML)";
+        case StatementFormat::Qfx:
+            return "QFX";
+        case StatementFormat::Csv:
+            return "CSV";
     }
     return "";
 }

@@ -37,7 +37,7 @@ struct BankStatement {
     int last_date = 0;       // 0 when it names none
     std::vector<StatementLine> lines;
     std::optional<double> ending_balance;
-    int balance_date = 0;  // day number, 0 when not given
+    int balance_date = 0;         // day number, 0 when not given
     bool other_accounts = false;  // the file held other accounts' statements too
 };
 

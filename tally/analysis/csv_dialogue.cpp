@@ -27,7 +27,8 @@ int ask_column(Tally& t, const std::string& what, int now, std::size_t columns, 
         c.max_length = 2;
         c.integer_input();
         const int v = c.answer.empty() ? now : c.int_value;
-        if ((v == 0 && none_allowed) || (v >= 1 && static_cast<std::size_t>(v) <= columns)) return v;
+        if ((v == 0 && none_allowed) || (v >= 1 && static_cast<std::size_t>(v) <= columns))
+            return v;
         c.beep();
         question(c, "THE COLUMN MUST BE 1 TO " + std::to_string(columns) +
                         (none_allowed ? " (0 = NONE)" : ""));
@@ -119,10 +120,11 @@ std::optional<CsvColumns> ask_csv_columns(Tally& t, const std::vector<CsvRecord>
         }
         a.description = ask_column(t, "DESCRIPTION", a.description, columns, true);
         a.check = ask_column(t, "CHECK NUMBER (0 = NONE)", a.check, columns, true);
-        a.day_first = ask_second_of_two(t, "DATES: 1 - MONTH/DAY/YEAR  2 - DAY/MONTH/YEAR", a.day_first);
+        a.day_first =
+            ask_second_of_two(t, "DATES: 1 - MONTH/DAY/YEAR  2 - DAY/MONTH/YEAR", a.day_first);
         a.decimal_mark =
             ask_second_of_two(t, "DECIMAL MARK: 1 - POINT  2 - COMMA", a.decimal_mark == ',') ? ','
-                                                                                             : '.';
+                                                                                              : '.';
         a.heading = ask_yes(t, "IS THE FIRST LINE A HEADING", a.heading);
         c.new_line();
         c.tab(kMargin);

@@ -33,8 +33,8 @@ char separator_of(std::string_view bytes) {
 }
 
 bool all_digits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(),
-                                     [](unsigned char ch) { return std::isdigit(ch) != 0; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; });
 }
 
 }  // namespace
@@ -170,14 +170,15 @@ BankStatement read_csv_statement(const std::vector<CsvRecord>& records,
         auto field = [&](int column, const char* what) -> std::string {
             if (column < 1) return "";
             if (static_cast<std::size_t>(column) > r.fields.size())
-                throw StatementError(file_name, r.line,
-                                     std::string("NO COLUMN ") + std::to_string(column) +
-                                         " FOR THE " + what);
+                throw StatementError(
+                    file_name, r.line,
+                    std::string("NO COLUMN ") + std::to_string(column) + " FOR THE " + what);
             return trimmed(r.fields[static_cast<std::size_t>(column - 1)]);
         };
         StatementLine l;
         l.source_line = r.line;
-        const std::optional<CsvDate> d = parse_csv_date(field(columns.date, "DATE"), columns.day_first);
+        const std::optional<CsvDate> d =
+            parse_csv_date(field(columns.date, "DATE"), columns.day_first);
         if (!d)
             throw StatementError(file_name, r.line,
                                  "COLUMN " + std::to_string(columns.date) + " IS NOT A DATE");
@@ -186,9 +187,9 @@ BankStatement read_csv_statement(const std::vector<CsvRecord>& records,
         if (columns.amount > 0) {
             const auto a = parse_csv_amount(field(columns.amount, "AMOUNT"), columns.decimal_mark);
             if (!a)
-                throw StatementError(file_name, r.line,
-                                     "COLUMN " + std::to_string(columns.amount) +
-                                         " IS NOT AN AMOUNT");
+                throw StatementError(
+                    file_name, r.line,
+                    "COLUMN " + std::to_string(columns.amount) + " IS NOT AN AMOUNT");
             amount = *a;
         } else {
             const std::string debit = field(columns.debit, "DEBIT");

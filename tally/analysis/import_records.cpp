@@ -18,8 +18,12 @@ int column(ItemReader& in) {
 
 }  // namespace
 
-std::string csv_columns_file(int account) { return "CSV" + std::to_string(account); }
-std::string fitid_file(int account) { return "FITID" + std::to_string(account); }
+std::string csv_columns_file(int account) {
+    return "CSV" + std::to_string(account);
+}
+std::string fitid_file(int account) {
+    return "FITID" + std::to_string(account);
+}
 
 BankIds read_bank_ids(std::string_view bytes) {
     ItemReader in(bytes, kBankIdsFile, kRead);

@@ -140,7 +140,8 @@ int on_statement(const OfxStatementData data, void* user) {
 class PrivateCopy {
   public:
     explicit PrivateCopy(std::string_view bytes) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallywise-ofx-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tallywise-ofx-XXXXXX").string();
         const int fd = mkstemp(pattern.data());
         if (fd < 0) return;
         path_ = pattern;

@@ -54,15 +54,24 @@ enum class Outcome {
 
 const char* outcome_text(Outcome o) {
     switch (o) {
-        case Outcome::AlreadyImported: return "SKIPPED, ALREADY IMPORTED";
-        case Outcome::OutsideMonths: return "SKIPPED, OUTSIDE THE MONTHS";
-        case Outcome::NoAmount: return "SKIPPED, NO AMOUNT";
-        case Outcome::Cleared: return "CLEARED";
-        case Outcome::ClearedBefore: return "CLEARED BEFORE";
-        case Outcome::ClearedAsked: return "CLEARED, ASKED";
-        case Outcome::New: return "NEW";
-        case Outcome::Entered: return "ENTERED";
-        case Outcome::Closed: return "NEW, PERIOD CLOSED";
+        case Outcome::AlreadyImported:
+            return "SKIPPED, ALREADY IMPORTED";
+        case Outcome::OutsideMonths:
+            return "SKIPPED, OUTSIDE THE MONTHS";
+        case Outcome::NoAmount:
+            return "SKIPPED, NO AMOUNT";
+        case Outcome::Cleared:
+            return "CLEARED";
+        case Outcome::ClearedBefore:
+            return "CLEARED BEFORE";
+        case Outcome::ClearedAsked:
+            return "CLEARED, ASKED";
+        case Outcome::New:
+            return "NEW";
+        case Outcome::Entered:
+            return "ENTERED";
+        case Outcome::Closed:
+            return "NEW, PERIOD CLOSED";
     }
     return "";
 }
@@ -130,7 +139,9 @@ void show_failure(Tally& t, const std::string& text) {
     pause(t);
 }
 
-bool yes(const std::string& a) { return a.empty() || a == "Y" || a == "y"; }
+bool yes(const std::string& a) {
+    return a.empty() || a == "Y" || a == "y";
+}
 
 struct Import {
     explicit Import(Tally& tally) : t(tally) {}
@@ -148,6 +159,30 @@ struct Import {
     std::vector<LineState> states;
 
     Console& c() { return t.console; }
+
+    // The messages of a file that is missing or damaged, on a line of their own.
+    void missing(const std::string& name) {
+        c().begin_line();
+        c().tab(kMargin);
+        missing_file_message(t, name);
+    }
+    void damaged(const ProgramFailure& f) {
+        c().begin_line();
+        damaged_file_message(t, f);
+    }
+
+    // A file the import keeps beside CONTROL: read, `absent` when there is
+    // none, nothing (after its message) when it is damaged.
+    template <class Kept, class Reader>
+    std::optional<Kept> read_kept(const std::string& name, Reader reader, Kept absent) {
+        try {
+            const auto bytes = t.machine.files.read(name);
+            return bytes ? reader(*bytes, name) : absent;
+        } catch (const ProgramFailure& f) {
+            damaged(f);
+            return std::nullopt;
+        }
+    }
 
     // --- reading ---
 
@@ -172,20 +207,7 @@ struct Import {
                 path = name;
                 return bytes;
             }
-            con.begin_line();
-            con.tab(kMargin);
-            missing_file_message(t, name);
-        }
-    }
-
-    std::optional<BankIds> read_kept_ids() {
-        try {
-            const auto bytes = t.machine.files.read(kBankIdsFile);
-            return bytes ? read_bank_ids(*bytes) : BankIds{};
-        } catch (const ProgramFailure& f) {
-            c().begin_line();
-            damaged_file_message(t, f);
-            return std::nullopt;
+            missing(name);
         }
     }
 
@@ -226,18 +248,16 @@ struct Import {
     }
 
     // The columns of a CSV file: those kept for the account, or asked.
-    bool read_csv(std::string_view bytes) {
+    bool read_csv() {
         const std::string kept_name = csv_columns_file(account);
-        std::optional<CsvColumns> kept;
-        try {
-            if (const auto kept_bytes = t.machine.files.read(kept_name))
-                kept = read_csv_columns(*kept_bytes, kept_name);
-        } catch (const ProgramFailure& f) {
-            c().begin_line();
-            damaged_file_message(t, f);
-            return false;
-        }
-        (void)bytes;
+        const auto read = read_kept(
+            kept_name,
+            [](std::string_view b, const std::string& name) {
+                return std::optional<CsvColumns>(read_csv_columns(b, name));
+            },
+            std::optional<CsvColumns>{});
+        if (!read) return false;
+        const std::optional<CsvColumns> kept = *read;
         bool ask = !kept;
         if (kept) {
             Console& con = c();
@@ -262,7 +282,9 @@ struct Import {
         Console& con = c();
         con.clear();
         con.new_line();
-        auto kept = read_kept_ids();
+        auto kept = read_kept(
+            kBankIdsFile, [](std::string_view b, const std::string&) { return read_bank_ids(b); },
+            BankIds{});
         if (!kept) return false;
         bank_ids = std::move(*kept);
         try {
@@ -290,7 +312,7 @@ struct Import {
                     bank_ids[identity] = account;
                     bank_ids_changed = true;
                 }
-                if (!read_csv(bytes)) return false;
+                if (!read_csv()) return false;
                 con.clear();
                 con.new_line();
                 show_found();
@@ -337,16 +359,14 @@ struct Import {
                 const auto bytes = read_data_file(t.machine.files, b.names.transaction,
                                                   kLargestListFile, Where::ReadTransactions);
                 if (bytes) {
-                    b.table = read_transactions(*bytes, b.names.transaction, kMaxTableCapacity).table;
+                    b.table =
+                        read_transactions(*bytes, b.names.transaction, kMaxTableCapacity).table;
                     b.present = true;
                 } else {
-                    c().begin_line();
-                    c().tab(kMargin);
-                    missing_file_message(t, b.names.transaction);
+                    missing(b.names.transaction);
                 }
-            } catch (const ProgramFailure& damaged) {
-                c().begin_line();
-                damaged_file_message(t, damaged);
+            } catch (const ProgramFailure& f) {
+                damaged(f);
                 return false;
             }
             months.push_back(std::move(b));
@@ -354,19 +374,12 @@ struct Import {
         }
         const ScanRead start = read_scan_accounts(t, range.start);
         if (start == ScanRead::Missing) {
-            c().begin_line();
-            c().tab(kMargin);
-            missing_file_message(t, scan_file_names(t, range.start).account);
+            missing(scan_file_names(t, range.start).account);
         }
         if (start != ScanRead::Read) return false;
-        try {
-            const std::string name = fitid_file(account);
-            if (const auto bytes = t.machine.files.read(name)) imported = read_imported_ids(*bytes, name);
-        } catch (const ProgramFailure& damaged) {
-            c().begin_line();
-            damaged_file_message(t, damaged);
-            return false;
-        }
+        auto kept = read_kept(fitid_file(account), read_imported_ids, ImportedIds{});
+        if (!kept) return false;
+        imported = std::move(*kept);
         return true;
     }
 
@@ -388,8 +401,8 @@ struct Import {
         con.new_line();
         std::string text = l.name;
         if (!l.memo.empty() && l.memo != l.name) text += " " + l.memo;
-        std::string row = "STATEMENT " + short_date(l.date) + FormatPicture(kAmountPicture, l.amount) +
-                          "  " + text;
+        std::string row = "STATEMENT " + short_date(l.date) +
+                          FormatPicture(kAmountPicture, l.amount) + "  " + text;
         if (l.check_number > 0) row += "  CHECK " + std::to_string(l.check_number);
         con.tab(kMargin);
         con.print_line(row.substr(0, 68));
@@ -442,7 +455,8 @@ struct Import {
         }
         std::vector<bool> line_taken(open_lines.size()), candidate_taken(candidates.size());
         for (const ScoredPair& p : ranked_pairs(open_lines, candidates)) {
-            const auto li = static_cast<std::size_t>(p.line), ci = static_cast<std::size_t>(p.candidate);
+            const auto li = static_cast<std::size_t>(p.line),
+                       ci = static_cast<std::size_t>(p.candidate);
             if (line_taken[li] || candidate_taken[ci]) continue;
             const bool sure = p.score >= kSureMatch;
             if (!sure && !ask_same(open_lines[li], places[ci])) continue;
@@ -474,14 +488,11 @@ struct Import {
                     b.accounts = read_accounts(*bytes, b.names.account);
                 } else {
                     b.accounts_missing = true;
-                    c().begin_line();
-                    c().tab(kMargin);
-                    missing_file_message(t, b.names.account);
+                    missing(b.names.account);
                 }
-            } catch (const ProgramFailure& damaged) {
+            } catch (const ProgramFailure& f) {
                 b.accounts_missing = true;
-                c().begin_line();
-                damaged_file_message(t, damaged);
+                damaged(f);
             }
         }
         return b.accounts ? &*b.accounts : nullptr;
@@ -585,7 +596,8 @@ struct Import {
             if (b.table.count() >= t.transactions.capacity()) {
                 con.begin_line();
                 con.tab(kMargin);
-                con.print_line("NEW:  " + month_text(b.month) + " HOLDS THE MAXIMUM NUMBER OF TRANSACTIONS");
+                con.print_line("NEW:  " + month_text(b.month) +
+                               " HOLDS THE MAXIMUM NUMBER OF TRANSACTIONS");
                 continue;
             }
             con.begin_line();
@@ -605,20 +617,24 @@ struct Import {
         for (std::size_t i = 0; i < statement.lines.size(); ++i) {
             const LineState& s = states[i];
             if (s.month < 0) continue;
-            imported[statement.lines[i].id] = {months[static_cast<std::size_t>(s.month)].month, s.number};
+            imported[statement.lines[i].id] = {months[static_cast<std::size_t>(s.month)].month,
+                                               s.number};
         }
         CommitSet set(t.machine.files);
         bool lines_taken = false;
         for (const LineState& s : states) lines_taken = lines_taken || s.month >= 0;
         for (const MonthBooks& b : months) {
-            if (b.changed) set.add(b.names.transaction, transaction_file_bytes(b.table), Where::WriteImport);
+            if (b.changed)
+                set.add(b.names.transaction, transaction_file_bytes(b.table), Where::WriteImport);
             if (b.entered && b.accounts)
                 set.add(b.names.account, account_file_bytes(*b.accounts), Where::WriteImport);
         }
-        if (lines_taken) set.add(fitid_file(account), imported_ids_bytes(imported), Where::WriteImport);
+        if (lines_taken)
+            set.add(fitid_file(account), imported_ids_bytes(imported), Where::WriteImport);
         if (bank_ids_changed) set.add(kBankIdsFile, bank_ids_bytes(bank_ids), Where::WriteImport);
         if (columns_to_keep)
-            set.add(csv_columns_file(account), csv_columns_bytes(*columns_to_keep), Where::WriteImport);
+            set.add(csv_columns_file(account), csv_columns_bytes(*columns_to_keep),
+                    Where::WriteImport);
         if (set.empty()) return false;
         c().message_line(kSavingTransactionData);
         set.commit();
@@ -632,9 +648,9 @@ struct Import {
         con.clear();
         con.new_line();
         con.tab(kMargin);
-        const bool all_before =
-            std::all_of(states.begin(), states.end(),
-                        [](const LineState& s) { return s.outcome == Outcome::AlreadyImported; });
+        const bool all_before = std::all_of(states.begin(), states.end(), [](const LineState& s) {
+            return s.outcome == Outcome::AlreadyImported;
+        });
         if (!written)
             con.print_line(all_before ? "EVERY LINE WAS IMPORTED BEFORE - NOTHING CHANGED"
                                       : "NOTHING CHANGED");
@@ -643,7 +659,8 @@ struct Import {
         open_output(t, OutputOptions{.paging = ScreenPaging::Plain, .inside_analysis = true});
         const bool screen = output_destination(t) == OutputDestination::Screen;
         output_line(t, "STATEMENT " + path.substr(0, 60));
-        output_line(t, "FOR ACCOUNT " + std::to_string(account) + " " + t.accounts.at(account).name);
+        output_line(t,
+                    "FOR ACCOUNT " + std::to_string(account) + " " + t.accounts.at(account).name);
         int shown = 0;
         for (std::size_t i = 0; i < statement.lines.size(); ++i) {
             const StatementLine& l = statement.lines[i];
@@ -673,7 +690,8 @@ struct Import {
         StatementLimits limits;
         if (statement.ending_balance) {
             limits.balance = RoundCents(*statement.ending_balance);
-            limits.last_day = statement.balance_date > 0 ? statement.balance_date : statement.last_date;
+            limits.last_day =
+                statement.balance_date > 0 ? statement.balance_date : statement.last_date;
         } else {
             c().clear();
             limits = ask_statement(t, range);
@@ -695,7 +713,8 @@ struct Import {
         for (const MonthBooks& b : months) {
             for (const Transaction& r : b.table) {
                 const int side = bank_side(r, account);
-                if (side == 0 || !cleared_on(r, side) || after_statement(last_day, r.date)) continue;
+                if (side == 0 || !cleared_on(r, side) || after_statement(last_day, r.date))
+                    continue;
                 balance = RoundCents(side == 1 ? balance - r.amount : balance + r.amount);
             }
         }

@@ -21,7 +21,9 @@ std::string folded(std::string_view s) {
     return f;
 }
 
-long long cents(double amount) { return std::llround(std::fabs(amount) * 100); }
+long long cents(double amount) {
+    return std::llround(std::fabs(amount) * 100);
+}
 
 }  // namespace
 
@@ -52,9 +54,8 @@ std::vector<ScoredPair> ranked_pairs(const std::vector<StatementLine>& lines,
                 pairs.push_back({static_cast<int>(l), static_cast<int>(c), score});
         }
     }
-    std::stable_sort(pairs.begin(), pairs.end(), [](const ScoredPair& a, const ScoredPair& b) {
-        return a.score > b.score;
-    });
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const ScoredPair& a, const ScoredPair& b) { return a.score > b.score; });
     return pairs;
 }
 

@@ -23,7 +23,9 @@ inline constexpr int kSureMatch = 6;
 inline constexpr int kPossibleMatch = 1;
 
 // The side of the account a line stands for: 1 money out, 2 money in.
-inline int statement_side(const StatementLine& line) { return line.amount < 0 ? 1 : 2; }
+inline int statement_side(const StatementLine& line) {
+    return line.amount < 0 ? 1 : 2;
+}
 
 struct MatchCandidate {
     Transaction transaction;

@@ -27,9 +27,9 @@ using test::txn;
 using Files = std::map<std::string, std::string>;
 
 std::string fixture(const std::string& name) {
-    std::ifstream in(std::filesystem::path(TALLYWISE_SOURCE_DIR) / "tests" / "fixtures" /
-                         "statements" / name,
-                     std::ios::binary);
+    std::ifstream in(
+        std::filesystem::path(TALLYWISE_SOURCE_DIR) / "tests" / "fixtures" / "statements" / name,
+        std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -53,22 +53,6 @@ std::string month_bytes(const std::vector<Transaction>& month) {
     for (const Transaction& r : month) table.append(r);
     return transaction_file_bytes(table);
 }
-
-struct ImportRig : AccountingRig {
-    explicit ImportRig(const Files& start = {}) {
-        files.put("T09.88", month_bytes(kBooks));
-        for (const auto& [name, bytes] : start) files.put(name, bytes);
-    }
-    void put_statement(const std::string& name) { files.put("/home/me/" + name, fixture(name)); }
-    // Selection 5, choice 3, the statement's path, then the keys.
-    void import(const std::string& name, std::string_view keys) {
-        run("3/home/me/" + name + "<Enter>" + std::string(keys), " 5");
-    }
-    bool shown(std::string_view text) const { return ever_shown(text); }
-    std::string row_of_last(int r) const {
-        return screens.empty() ? "" : test::dump_row(screens.back(), r);
-    }
-};
 
 // The answers after the file is read, the same for every format: the
 // months as offered, the electric bill is the same, the second tram ride
@@ -103,6 +87,27 @@ const Format kFormats[] = {
 };
 const Format& kOfx = kFormats[0];
 
+struct ImportRig : AccountingRig {
+    explicit ImportRig(const Files& start = {}) {
+        files.put("T09.88", month_bytes(kBooks));
+        for (const auto& [name, bytes] : start) files.put(name, bytes);
+    }
+    void put_statement(const std::string& name) { files.put("/home/me/" + name, fixture(name)); }
+    // A fixture of every format with the answers of that format.
+    void import(const Format& f) {
+        put_statement(f.file);
+        import(f.file, f.all_keys());
+    }
+    // Selection 5, choice 3, the statement's path, then the keys.
+    void import(const std::string& name, std::string_view keys) {
+        run("3/home/me/" + name + "<Enter>" + std::string(keys), " 5");
+    }
+    bool shown(std::string_view text) const { return ever_shown(text); }
+    std::string row_of_last(int r) const {
+        return screens.empty() ? "" : test::dump_row(screens.back(), r);
+    }
+};
+
 // T09.88 and A09.88 after any of the fixtures: every transaction of 61
 // cleared, the second tram ride entered (cleared) and posted.
 Files expected_month() {
@@ -119,8 +124,7 @@ TEST(StatementImport, EachFormatClearsAsksAndEntersIntoTheMonth) {
     for (const Format& f : kFormats) {
         SCOPED_TRACE(f.file);
         ImportRig m;
-        m.put_statement(f.file);
-        m.import(f.file, f.all_keys());
+        m.import(f);
         EXPECT_EQ(m.result.end, test::RunResult::End::WaitingForKey);
         EXPECT_TRUE(m.shown("RECONCILE FROM A BANK STATEMENT FILE  [QUIT]"));
         EXPECT_TRUE(m.shown(std::string("FORMAT          ") + f.format_shown));
@@ -165,14 +169,12 @@ TEST(StatementImport, EachFormatClearsAsksAndEntersIntoTheMonth) {
 
 TEST(StatementImport, KeptFilesHoldTheAccountIdAndTheColumns) {
     ImportRig ofx;
-    ofx.put_statement("september_1988.ofx");
-    ofx.import(kOfx.file, kOfx.all_keys());
+    ofx.import(kOfx);
     EXPECT_EQ(ofx.files.get("BANKIDS"), " 1 \r\n\"121000248  4471-0061\",61\r\n");
     EXPECT_NE(ofx.files.get("FITID61").find("\"880912-2\",9,1988,5\r\n"), std::string::npos);
 
     ImportRig csv;
-    csv.put_statement("second_bank_1988.csv");
-    csv.import(kFormats[4].file, kFormats[4].all_keys());
+    csv.import(kFormats[4]);
     EXPECT_EQ(csv.files.get("CSV61"), "1,4,0,0,2,3,1,\",\",1\r\n");
     EXPECT_EQ(csv.files.get("BANKIDS"), " 1 \r\n\"CSV Datum Text Scheck Betrag\",61\r\n");
 }
@@ -181,8 +183,7 @@ TEST(StatementImport, ASecondImportOfTheSameFileChangesNothing) {
     for (const Format& f : kFormats) {
         SCOPED_TRACE(f.file);
         ImportRig first;
-        first.put_statement(f.file);
-        first.import(f.file, f.all_keys());
+        first.import(f);
         const Files after_first = first.files.contents();
 
         // The account is known now (a CSV file's is offered in brackets),
@@ -222,8 +223,7 @@ TEST(StatementImport, AnOverlappingDownloadTakesOnlyTheLinesNotImported) {
         later.import(d.later, std::string(d.later_keys) + "NY14<Enter><Enter> " +
                                   std::string(d.later_keys[0] ? kCsvEnd : kOfxEnd));
         const std::string name = "T09.88";
-        const Loaded<TransactionTable> month =
-            read_transactions(later.files.get(name), name, 320);
+        const Loaded<TransactionTable> month = read_transactions(later.files.get(name), name, 320);
         ASSERT_EQ(month.table.count(), 6);
         EXPECT_EQ(month.table.at(5).comment, "TRAM");
         EXPECT_EQ(month.table.at(6).comment, "POST OFFICE");
@@ -252,7 +252,7 @@ TEST(StatementImport, AClosedMonthIsListedNotEntered) {
 
 TEST(StatementImport, KilledDuringTheWriteLeavesTheOldOrTheNewBooks) {
     ImportRig whole;
-    whole.put_statement("september_1988.ofx");
+    whole.put_statement(kOfx.file);
     const Files old_set = whole.files.contents();
     const long long before = whole.files.operations();
     whole.import(kOfx.file, kOfx.all_keys());
@@ -276,19 +276,37 @@ TEST(StatementImport, KilledDuringTheWriteLeavesTheOldOrTheNewBooks) {
     }
 }
 
+TEST(StatementImport, ADamagedKeptFileEndsTheImportWithNothingWritten) {
+    for (const char* kept : {"BANKIDS", "FITID61"}) {
+        SCOPED_TRACE(kept);
+        ImportRig m(Files{{kept, " 1 \r\n\"880901-1\",NINE\r\n"}});
+        if (std::string(kept) == "FITID61")
+            m.files.put("BANKIDS", " 1 \r\n\"121000248  4471-0061\",61\r\n");
+        m.put_statement(kOfx.file);
+        const Files before = m.files.contents();
+        m.import(kOfx.file, "N");
+        EXPECT_TRUE(m.shown(kept));
+        EXPECT_FALSE(m.shown("IS THIS THE SAME"));
+        EXPECT_EQ(m.files.contents(), before);
+    }
+}
+
 TEST(StatementImport, AFileOfTwoAccountsReadsTheFirstOnly) {
     auto statement = [](const char* account, const char* line) {
-        return std::string("<STMTTRNRS><TRNUID>1<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>1<ACCTID>") +
-               account + "</BANKACCTFROM>\n<BANKTRANLIST><DTSTART>19880901<DTEND>19880930\n" + line +
-               "</BANKTRANLIST></STMTRS></STMTTRNRS>\n";
+        return std::string(
+                   "<STMTTRNRS><TRNUID>1<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>1<ACCTID>") +
+               account + "</BANKACCTFROM>\n<BANKTRANLIST><DTSTART>19880901<DTEND>19880930\n" +
+               line + "</BANKTRANLIST></STMTRS></STMTTRNRS>\n";
     };
     ImportRig m;
     m.files.put("/home/me/two.ofx",
                 "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n<OFX><BANKMSGSRSV1>\n" +
-                    statement("61", "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>19880912<TRNAMT>-3.00"
-                                    "<FITID>T1<NAME>TRAM</STMTTRN>\n") +
-                    statement("SAVINGS", "<STMTTRN><TRNTYPE>CREDIT<DTPOSTED>19880912<TRNAMT>500"
-                                         "<FITID>S1<NAME>INTEREST</STMTTRN>\n") +
+                    statement("61",
+                              "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>19880912<TRNAMT>-3.00"
+                              "<FITID>T1<NAME>TRAM</STMTTRN>\n") +
+                    statement("SAVINGS",
+                              "<STMTTRN><TRNTYPE>CREDIT<DTPOSTED>19880912<TRNAMT>500"
+                              "<FITID>S1<NAME>INTEREST</STMTTRN>\n") +
                     "</BANKMSGSRSV1></OFX>\n");
     // The tram ride clears transaction 4; no balance to compare with.
     m.import("two.ofx", "61N <Enter><Enter><Enter>");
@@ -315,21 +333,32 @@ TEST(StatementImport, BadInputsNameTheFileAndTheLineAndWriteNothing) {
         const char* keys;
         const char* message;
     } cases[] = {
-        {"notes.txt", "Dear bank\nplease send me my statement\n", {}, "",
+        {"notes.txt",
+         "Dear bank\nplease send me my statement\n",
+         {},
+         "",
          "/home/me/notes.txt LINE 1: NEITHER AN OFX NOR A CSV FILE"},
         {"empty.ofx",
          "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0"
          "<SEVERITY>INFO</STATUS><DTSERVER>19881001<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1></OFX>\n",
-         {}, "", "/home/me/empty.ofx: NO STATEMENT IN THIS OFX FILE"},
+         {},
+         "",
+         "/home/me/empty.ofx: NO STATEMENT IN THIS OFX FILE"},
         {"old.ofx",
          ofx_head + "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>19880912<TRNAMT>-3<FITID>A</STMTTRN>\n" +
              "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>19761231<TRNAMT>-3<FITID>B</STMTTRN>\n" + ofx_tail,
-         {}, "", "/home/me/old.ofx LINE 10: DATE OUTSIDE 1977-2065"},
-        {"large.csv", "Date,Description,Amount\n09/12/1988,TRAM,-3.00\n09/13/1988,HOUSE,-10000000.00\n",
-         {}, "611<Enter>3<Enter>2<Enter>0<Enter>11YY",
+         {},
+         "",
+         "/home/me/old.ofx LINE 10: DATE OUTSIDE 1977-2065"},
+        {"large.csv",
+         "Date,Description,Amount\n09/12/1988,TRAM,-3.00\n09/13/1988,HOUSE,-10000000.00\n",
+         {},
+         "611<Enter>3<Enter>2<Enter>0<Enter>11YY",
          "/home/me/large.csv LINE 3: AMOUNT OF 10,000,000.00 OR MORE"},
-        {"changed.csv", "Date,Description,Amount\n09/12/1988,TRAM,-3.00\nTRAM,09/13/1988,-4.00\n",
-         {{"CSV61", "1,3,0,0,2,0,0,\".\",1\r\n"}}, "61N",
+        {"changed.csv",
+         "Date,Description,Amount\n09/12/1988,TRAM,-3.00\nTRAM,09/13/1988,-4.00\n",
+         {{"CSV61", "1,3,0,0,2,0,0,\".\",1\r\n"}},
+         "61N",
          "/home/me/changed.csv LINE 3: COLUMN 1 IS NOT A DATE"},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,7 @@
 // The points of a statement line against a transaction, the order the
 // pairs are taken in, and how a bank's CSV fields read.
+#include "tally/analysis/statement_matcher.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,7 +10,6 @@
 
 #include "listings/listing_rig.h"
 #include "tally/analysis/csv_statement.h"
-#include "tally/analysis/statement_matcher.h"
 
 namespace tw {
 namespace {
@@ -46,13 +47,12 @@ TEST(StatementMatcher, ScoresAmountDateNumberAndText) {
         {"check numbers differ", line(-3, kDay, 1042), txn(3, 61, 14, "", 0, 1041, kDay), 4},
         {"only one number", line(-3, kDay, 1042), txn(3, 61, 14, "", 0, 0, kDay), 6},
         {"name is the comment", line(-3, kDay, 0, " tram "), txn(3, 61, 14, "TRAM", 0, 0, kDay), 8},
-        {"memo is the comment", line(-3, kDay, 0, "VBB", "TRAM"), txn(3, 61, 14, "TRAM", 0, 0, kDay),
-         8},
+        {"memo is the comment", line(-3, kDay, 0, "VBB", "TRAM"),
+         txn(3, 61, 14, "TRAM", 0, 0, kDay), 8},
         {"empty comment", line(-3, kDay), txn(3, 61, 14, "", 0, 0, kDay), 6},
         {"a deposit", line(1200, kDay), txn(1200, 2, 61, "PAYCHECK", 0, 0, kDay), 6},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(match_score(c.line, c.transaction), c.score) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(match_score(c.line, c.transaction), c.score) << c.what;
 }
 
 TEST(StatementMatcher, TakesTheBestPairFirstAndKeepsToTheSide) {
@@ -89,10 +89,17 @@ TEST(CsvStatement, FieldsAmountsAndDatesAsBanksWriteThem) {
         char mark;
         std::optional<double> amount;
     } amounts[] = {
-        {"1,200.00", '.', 1200},   {"1.200,00", ',', 1200}, {"(82.13)", '.', -82.13},
-        {"3,00-", ',', -3},        {"-19.99", '.', -19.99}, {"$ 4.50", '.', 4.5},
-        {"+7", '.', 7},            {"", '.', std::nullopt}, {"12.3.4", '.', std::nullopt},
-        {"TRAM", '.', std::nullopt}, {"4.50 EUR", '.', std::nullopt},
+        {"1,200.00", '.', 1200},
+        {"1.200,00", ',', 1200},
+        {"(82.13)", '.', -82.13},
+        {"3,00-", ',', -3},
+        {"-19.99", '.', -19.99},
+        {"$ 4.50", '.', 4.5},
+        {"+7", '.', 7},
+        {"", '.', std::nullopt},
+        {"12.3.4", '.', std::nullopt},
+        {"TRAM", '.', std::nullopt},
+        {"4.50 EUR", '.', std::nullopt},
     };
     for (const auto& a : amounts) EXPECT_EQ(parse_csv_amount(a.text, a.mark), a.amount) << a.text;
 
