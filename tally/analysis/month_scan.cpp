@@ -17,15 +17,16 @@ MonthFileNames scan_file_names(const Tally& t, MonthYear m) {
 namespace {
 
 // The end of reading a month's transaction file, when it was there or not.
-bool transactions_read(Tally& t, const std::string& name, bool found, int announced, bool* cut) {
+bool transactions_read(Tally& t, const std::string& name, bool found, int announced, bool* cut,
+                       bool quiet) {
     if (!found) {
         t.transactions.clear();
-        missing_file_message(t, name);
+        if (!quiet) missing_file_message(t, name);
         return false;
     }
     const bool over_limit = announced > t.transactions.capacity();
     if (cut) *cut = over_limit;
-    if (over_limit) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
+    if (over_limit && !quiet) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
     return true;
 }
 
@@ -40,7 +41,7 @@ void throw_read_failure(const MonthAhead& ahead, const std::string& name, std::u
 
 }  // namespace
 
-bool read_scan_transactions(Tally& t, MonthYear m, bool* cut) {
+bool read_scan_transactions(Tally& t, MonthYear m, bool* cut, bool quiet) {
     const std::string name = scan_file_names(t, m).transaction;
     std::optional<std::string> bytes;
     int announced = 0;
@@ -49,10 +50,10 @@ bool read_scan_transactions(Tally& t, MonthYear m, bool* cut) {
         if (bytes) announced = read_transactions_into(t.transactions, *bytes, name);
     } catch (const ProgramFailure& damaged) {
         t.transactions.clear();
-        damaged_file_message(t, damaged);
+        if (!quiet) damaged_file_message(t, damaged);
         return false;
     }
-    return transactions_read(t, name, bytes.has_value(), announced, cut);
+    return transactions_read(t, name, bytes.has_value(), announced, cut, quiet);
 }
 
 bool take_scan_transactions(Tally& t, MonthYear m, MonthAhead& ahead) {
@@ -75,7 +76,7 @@ bool take_scan_transactions(Tally& t, MonthYear m, MonthAhead& ahead) {
         damaged_file_message(t, damaged);
         return false;
     }
-    return transactions_read(t, name, ahead.read == WholeFile::Read, announced, nullptr);
+    return transactions_read(t, name, ahead.read == WholeFile::Read, announced, nullptr, false);
 }
 
 ScanRead read_scan_accounts(Tally& t, MonthYear m, int last) {
