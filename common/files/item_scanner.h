@@ -49,14 +49,18 @@ class ItemScanner {
     bool text(std::string_view& out) {
         if (!to_item()) return false;
         if (*p_ == '"') {
-            // One pass to the closing quote; a line end before it (a text
-            // never spans lines) is for the item reader to report.
             const char* start = ++p_;
-            const char* quote = start;
-            while (quote < end_ && *quote != '"' && !is_line_end(*quote)) ++quote;
-            if (quote == end_ || *quote != '"') return false;
-            out = std::string_view(start, static_cast<std::size_t>(quote - start));
-            p_ = quote + 1;
+            const std::size_t left = static_cast<std::size_t>(end_ - start);
+            const void* quote = std::memchr(start, '"', left);
+            if (!quote) return false;
+            out = std::string_view(
+                start, static_cast<std::size_t>(static_cast<const char*>(quote) - start));
+            // A text never spans lines: one that does is for the item
+            // reader to report.
+            if (std::memchr(out.data(), '\n', out.size()) ||
+                std::memchr(out.data(), '\r', out.size()))
+                return false;
+            p_ = static_cast<const char*>(quote) + 1;
             // Anything up to the separator after the closing quote is dropped.
             while (p_ < end_ && *p_ != ',' && !is_line_end(*p_)) ++p_;
         } else {

@@ -146,19 +146,30 @@ std::string SystemFileSystem::host_path(std::string_view name) {
     return out;
 }
 
-std::optional<std::string> SystemFileSystem::read(const std::string& name) {
+namespace {
+
+// Opens the file of the name for reading, its host path in `path`: -1 when
+// there is no such file; another failure throws.
+int open_for_reading(const std::string& name, std::string& path) {
     // The name as it stands first: when every part of it exists as given,
     // matching the parts would find the same path.
-    std::string path = dos_to_host_path(name);
+    path = dos_to_host_path(name);
     int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        path = host_path(name);
+        path = SystemFileSystem::host_path(name);
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     }
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == EISDIR) return std::nullopt;
+    if (fd < 0 && errno != ENOENT && errno != ENOTDIR && errno != EISDIR)
         fail(errno, Where::Unknown, "cannot read " + name + " (" + path + ")");
-    }
+    return fd;
+}
+
+}  // namespace
+
+std::optional<std::string> SystemFileSystem::read(const std::string& name) {
+    std::string path;
+    const int fd = open_for_reading(name, path);
+    if (fd < 0) return std::nullopt;
     struct stat st;
     const bool sized = fstat(fd, &st) == 0;
     if (sized && S_ISDIR(st.st_mode)) {
@@ -190,17 +201,9 @@ std::optional<std::string> SystemFileSystem::read(const std::string& name) {
 WholeFile SystemFileSystem::read_whole(const std::string& name, std::uintmax_t largest,
                                        FileBuffer& into) {
     into.length = 0;
-    // The name as it stands first, as read does.
-    std::string path = dos_to_host_path(name);
-    int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        path = host_path(name);
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    }
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == EISDIR) return WholeFile::Missing;
-        fail(errno, Where::Unknown, "cannot read " + name + " (" + path + ")");
-    }
+    std::string path;
+    const int fd = open_for_reading(name, path);
+    if (fd < 0) return WholeFile::Missing;
     // Never more than one byte past the largest file taken.
     const std::size_t limit =
         largest < SIZE_MAX / 2 ? static_cast<std::size_t>(largest) + 1 : SIZE_MAX / 2;

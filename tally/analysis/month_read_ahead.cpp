@@ -19,6 +19,9 @@ namespace {
 constexpr unsigned kMostThreads = 3;
 constexpr std::size_t kBatch = 8;
 constexpr std::size_t kBatchesPerThread = 2;
+// A range of no more months than this is read month by month: starting
+// the threads would cost more than they save.
+constexpr std::size_t kFewestMonthsAhead = 24;
 // How often the listing looks for its next month before it sleeps.
 constexpr int kLooksBeforeSleeping = 4000;
 
@@ -44,7 +47,9 @@ MonthReadAhead::MonthReadAhead(Tally& t, const MonthRange& range, ReadAheadFiles
       what_(what) {
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned threads =
-        files_.concurrent_reads() && cores > 1 && months_ > 1 ? std::min(kMostThreads, cores - 1) : 0;
+        files_.concurrent_reads() && cores > 1 && months_ > kFewestMonthsAhead
+            ? std::min(kMostThreads, cores - 1)
+            : 0;
     batch_ = threads > 0 ? kBatch : 1;
     const std::size_t held = std::max<std::size_t>(1, threads * kBatchesPerThread * batch_);
     slots_.resize(held);

@@ -44,9 +44,9 @@ struct ReadAheadFiles {
 // listing of the one before goes on, and hands them over strictly in month
 // order, so that everything shown, asked and written is as if each month
 // were read when its turn came. At most a few months are held at any time,
-// however long the range. A file system that cannot be read from several
-// threads at once (or a machine of one core) reads each month when it is
-// asked for.
+// however long the range. A short range, a file system that cannot be
+// read from several threads at once, or a machine of one core reads each
+// month when it is asked for.
 class MonthReadAhead {
   public:
     MonthReadAhead(Tally& t, const MonthRange& range, ReadAheadFiles files);
