@@ -217,9 +217,10 @@ void register_amount_search(const fs::path& data, const tw::MonthRange& range,
                                      s.missing_months = f.missing;
                                      const tw::SearchWindow amounts = tw::amount_window(answer);
                                      const auto listing = [&] {
-                                         tw::list_over_range(s.t, range, [&](tw::Tally& t) {
-                                             return tw::list_amount_transactions(t, amounts);
-                                         });
+                                         tw::list_passing_over_range(
+                                             s.t, range, [&](const tw::Transaction& r) {
+                                                 return amounts.contains(r.amount);
+                                             });
                                      };
                                      for (auto _ : state) s.run(listing);
                                      report(state, f);
@@ -237,8 +238,8 @@ void register_comment_search(const fs::path& data, const tw::MonthRange& range,
         s.missing_months = f.missing;
         const tw::CommentPattern pattern = tw::comment_pattern(text);
         const auto listing = [&] {
-            tw::list_over_range(s.t, range, [&](tw::Tally& t) {
-                return tw::list_comment_transactions(t, pattern);
+            tw::list_passing_over_range(s.t, range, [&](const tw::Transaction& r) {
+                return tw::comment_matches(pattern, r.comment);
             });
         };
         for (auto _ : state) s.run(listing);

@@ -95,7 +95,7 @@ bool list_balance_history(Tally& t, const MonthRange& range, const std::vector<i
     open_output(t);
     if (output_destination(t) == OutputDestination::Screen) c.clear();
     const int highest = *std::max_element(accounts.begin(), accounts.end());
-    MonthReadAhead ahead(t, range, ReadAheadFiles{.account_files = true, .last = highest});
+    MonthReadAhead ahead(t, range, ReadAheadFiles{.account_files = true, .last = highest, .test = {}});
     bool going_on = true;
     for (MonthYear m = range.start; going_on && !month_before(range.final, m); m = next_month(m)) {
         // A damaged file has shown its damage.

@@ -73,6 +73,7 @@ void MonthReadAhead::fill(std::size_t index, MonthAhead& slot) {
     const MonthFileNames names = month_file_names(data_directory_, m.month, m.year);
     slot.failure = nullptr;
     slot.well_formed = false;
+    slot.tested = false;
     slot.read = WholeFile::Missing;
     try {
         if (what_.account_files) {
@@ -88,6 +89,13 @@ void MonthReadAhead::fill(std::size_t index, MonthAhead& slot) {
             if (slot.read == WholeFile::Read)
                 slot.well_formed = read_well_formed_transactions_into(
                     slot.transactions, slot.file.bytes(), slot.announced);
+            slot.tested = slot.well_formed && what_.test;
+            slot.passed.clear();
+            if (slot.tested) {
+                const int count = slot.transactions.count();
+                for (int n = 1; n <= count; ++n)
+                    if (what_.test(slot.transactions.at(n))) slot.passed.push_back(n);
+            }
         }
     } catch (...) {
         slot.failure = std::current_exception();

@@ -29,14 +29,24 @@ struct MonthAhead {
     bool well_formed = false;
     TransactionTable transactions{0};
     int announced = 0;
+    // The positions of the transactions that pass the test of the files
+    // read ahead (when there is one and the quick reader took the file).
+    bool tested = false;
+    std::vector<int> passed;
     AccountTable accounts;
 };
+
+// A test of a transaction that may run on any thread (it reads only the
+// transaction and what it holds itself).
+using TransactionTest = std::function<bool(const Transaction&)>;
 
 // Which file of each month is read ahead: the transaction file, or the
 // account file (its accounts 1 to `last`).
 struct ReadAheadFiles {
     bool account_files = false;
     int last = kAccountCount;
+    // Transaction files: the test the pool runs on every transaction read.
+    TransactionTest test;
 };
 
 // Reads the month files of a range ahead of the month being worked on:

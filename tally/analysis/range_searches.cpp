@@ -29,6 +29,32 @@ bool list_over_range(Tally& t, const MonthRange& range, const MonthPart& month_p
     return going_on;
 }
 
+bool list_passing_over_range(Tally& t, const MonthRange& range, const TransactionTest& test) {
+    open_transaction_listing(t);
+    MonthReadAhead ahead(t, range, ReadAheadFiles{.test = test});
+    std::vector<int> passed;
+    bool going_on = true;
+    for (MonthYear m = range.start; going_on && !month_before(range.final, m); m = next_month(m)) {
+        MonthAhead& month = ahead.next();
+        take_scan_transactions(t, m, month);
+        if (month.tested) {
+            passed.swap(month.passed);
+        } else {
+            // Read by the item reader, or not read: tested here.
+            passed.clear();
+            for (int n = 1; n <= t.transactions.count(); ++n)
+                if (test(t.transactions.at(n))) passed.push_back(n);
+        }
+        for (const int n : passed) {
+            going_on = list_transaction(t, n);
+            if (!going_on) break;
+        }
+        going_on = going_on && !abandon_signal_left(t);
+    }
+    close_transaction_listing(t);
+    return going_on;
+}
+
 void find_account_transactions_over_range(Tally& t, const MonthRange& range) {
     const auto accounts = ask_account_range(t);
     if (!accounts) return;
@@ -38,7 +64,8 @@ void find_account_transactions_over_range(Tally& t, const MonthRange& range) {
 void get_amount_transactions_over_range(Tally& t, const MonthRange& range) {
     const auto amounts = ask_amount(t);
     if (!amounts) return;
-    list_over_range(t, range, [&](Tally& s) { return list_amount_transactions(s, *amounts); });
+    list_passing_over_range(t, range,
+                            [&](const Transaction& r) { return amounts->contains(r.amount); });
 }
 
 void search_by_check_number_over_range(Tally& t, const MonthRange& range) {
@@ -65,13 +92,15 @@ void multiple_condition_query_over_range(Tally& t, const MonthRange& range) {
 
 void retrieve_code_transactions_over_range(Tally& t, const MonthRange& range) {
     const SearchWindow codes = ask_search_code(t);
-    list_over_range(t, range, [&](Tally& s) { return list_code_transactions(s, codes); });
+    list_passing_over_range(t, range,
+                            [&](const Transaction& r) { return codes.contains(r.search_code); });
 }
 
 void search_comments_over_range(Tally& t, const MonthRange& range) {
     const auto pattern = ask_search_string(t);
     if (!pattern) return;
-    list_over_range(t, range, [&](Tally& s) { return list_comment_transactions(s, *pattern); });
+    list_passing_over_range(
+        t, range, [&](const Transaction& r) { return comment_matches(*pattern, r.comment); });
 }
 
 }  // namespace tw

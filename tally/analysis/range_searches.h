@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "tally/analysis/month_range.h"
+#include "tally/analysis/month_read_ahead.h"
 
 namespace tw {
 
@@ -18,6 +19,11 @@ using MonthPart = std::function<bool(Tally&)>;
 // closed. The scan ends early when the user quits the output. The listed
 // count and total run on over the months. False when the user quit.
 bool list_over_range(Tally& t, const MonthRange& range, const MonthPart& month_part);
+
+// The month part of G, R and S over the range: every transaction that
+// passes the test, in table order, as list_over_range lists them; the test
+// runs where the months are read ahead.
+bool list_passing_over_range(Tally& t, const MonthRange& range, const TransactionTest& test);
 
 // F, G, J, O, R and S over the range: the command's question once, then
 // its month part for every month. A question left (quit) ends the command.
