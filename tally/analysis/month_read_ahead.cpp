@@ -13,17 +13,30 @@ namespace tw {
 
 namespace {
 
-// Threads of the pool, the months one thread reads at a time, and the
-// batches held per thread: one being read, one read and waiting for its
-// turn. Batches keep the hand-overs between threads few.
-constexpr unsigned kMostThreads = 3;
+// Threads of the pool (an account file is read and parsed in a fraction
+// of the time of a transaction file, so fewer do), the months one thread
+// reads at a time, and the batches held per thread: one being read, one
+// read and waiting for its turn. Batches keep the hand-overs between
+// threads few.
+constexpr unsigned kMostThreads = 4;
+constexpr unsigned kMostAccountThreads = 3;
 constexpr std::size_t kBatch = 8;
 constexpr std::size_t kBatchesPerThread = 2;
 // A range of no more months than this is read month by month: starting
 // the threads would cost more than they save.
 constexpr std::size_t kFewestMonthsAhead = 24;
-// How often the listing looks for its next month before it sleeps.
-constexpr int kLooksBeforeSleeping = 4000;
+// How often the listing looks for its next month, first keeping its core,
+// then giving it up to others between the looks, before it sleeps: a month
+// is read in microseconds, a sleeping thread is woken in many more.
+constexpr int kLooksOnTheCore = 20000;
+constexpr int kLooksBeforeSleeping = 2000;
+
+// A short wait that keeps the core.
+void pause_briefly() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
 
 std::size_t months_of(const MonthRange& range) {
     std::size_t n = 0;
@@ -48,7 +61,7 @@ MonthReadAhead::MonthReadAhead(Tally& t, const MonthRange& range, ReadAheadFiles
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned threads =
         files_.concurrent_reads() && cores > 1 && months_ > kFewestMonthsAhead
-            ? std::min(kMostThreads, cores - 1)
+            ? std::min(what.account_files ? kMostAccountThreads : kMostThreads, cores - 1)
             : 0;
     batch_ = threads > 0 ? kBatch : 1;
     const std::size_t held = std::max<std::size_t>(1, threads * kBatchesPerThread * batch_);
@@ -149,6 +162,7 @@ MonthAhead& MonthReadAhead::next() {
         if (fillers_waiting_ > 0) changed_.notify_all();
     }
     const auto ready = [&] { return ready_[at].load() == index + 1; };
+    for (int look = 0; look < kLooksOnTheCore && !ready(); ++look) pause_briefly();
     for (int look = 0; look < kLooksBeforeSleeping && !ready(); ++look) std::this_thread::yield();
     if (!ready()) {
         std::unique_lock lock(mutex_);
