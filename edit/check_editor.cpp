@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/display/books_opening.h"
 #include "common/errors/fatal_path.h"
 #include "edit/edit_keyboard.h"
 #include "edit/master_menu.h"
@@ -11,7 +12,8 @@
 
 namespace tw {
 
-CheckEditor::CheckEditor(Machine& m) : machine(m), console(m.terminal) {}
+CheckEditor::CheckEditor(Machine& m)
+    : watched_files(m.files), machine(with_files(m, watched_files)), console(m.terminal) {}
 
 void text_line(CheckEditor& e, const std::string& text, int column) {
     Console& c = e.console;
@@ -63,15 +65,25 @@ void run_once(CheckEditor& e) {
 }  // namespace
 
 int run_tly_edit(Machine& machine) {
+    // However TLY_EDIT ends, the books are given back; a program started
+    // in its place holds them from then on. A restart takes them over
+    // again.
     for (;;) {
         try {
             CheckEditor e(machine);
             run_once(e);
+            close_books(machine);
             return 0;
         } catch (const RestartEditor&) {
             // All files are read again, the layout starts anew.
         } catch (const ProgramEnd& end) {
+            close_books(machine);
             return end.exit_code;
+        } catch (const CompanionStarted&) {
+            throw;
+        } catch (...) {
+            close_books(machine);
+            throw;
         }
     }
 }

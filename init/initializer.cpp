@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/display/books_opening.h"
 #include "common/errors/fatal_path.h"
 #include "common/files/month_files.h"
 #include "init/main_menu.h"
@@ -12,7 +13,8 @@
 
 namespace tw {
 
-Initializer::Initializer(Machine& m) : machine(m), console(m.terminal) {
+Initializer::Initializer(Machine& m)
+    : watched_files(m.files), machine(with_files(m, watched_files)), console(m.terminal) {
     console.version_text = kInitVersion;
 }
 
@@ -104,7 +106,19 @@ int run_tly_init(Initializer& in) {
 
 int run_tly_init(Machine& machine) {
     Initializer in(machine);
-    return run_tly_init(in);
+    // However TLY_INIT ends, the books are given back; TALLY started in its
+    // place holds them from then on.
+    int status = 0;
+    try {
+        status = run_tly_init(in);
+    } catch (const CompanionStarted&) {
+        throw;
+    } catch (...) {
+        close_books(in.machine);
+        throw;
+    }
+    close_books(in.machine);
+    return status;
 }
 
 }  // namespace tw

@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/console/termination_signals.h"
+#include "common/display/books_opening.h"
 #include "common/errors/explanation.h"
 #include "common/errors/fatal_path.h"
 #include "common/files/over_limit.h"
@@ -17,7 +19,8 @@
 namespace tw {
 
 Tally::Tally(Machine& m)
-    : machine(m),
+    : watched_files(m.files),
+      machine(with_files(m, watched_files)),
       console(m.terminal),
       help(m.files, m.program_directory),
       commands(accounting_commands()) {
@@ -162,9 +165,8 @@ std::optional<ProgramFailure> trapped(Body body) {
     return std::nullopt;
 }
 
-}  // namespace
-
-int run_tally(Tally& t) {
+// From start-up to the end; the exit status.
+int run_to_the_end(Tally& t) {
     try {
         std::optional<ProgramFailure> failure = trapped([&] {
             start_up(t);
@@ -182,13 +184,33 @@ int run_tally(Tally& t) {
         }
     } catch (const TerminationRequested& end) {
         // The terminal hung up or TALLY was told to end: unsaved work is
-        // kept aside for the next start, never written over the month.
+        // kept aside for the next start, never written over the month, and
+        // more signals do not cut that short.
+        keeping_work_before_the_end();
         write_recovery(t);
         return end.exit_code;
     } catch (const ProgramEnd& end) {
         return end.exit_code;
     }
     return 1;
+}
+
+}  // namespace
+
+int run_tally(Tally& t) {
+    // However TALLY ends, the books are given back; a companion program
+    // started in its place holds them from then on.
+    int status = 0;
+    try {
+        status = run_to_the_end(t);
+    } catch (const CompanionStarted&) {
+        throw;
+    } catch (...) {
+        close_books(t.machine);
+        throw;
+    }
+    close_books(t.machine);
+    return status;
 }
 
 int run_tally(Machine& machine) {

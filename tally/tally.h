@@ -10,6 +10,7 @@
 #include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
 #include "common/platform/machine.h"
+#include "common/platform/watched_file_system.h"
 #include "tally/checks/check_state.h"
 #include "tally/command_screen/command_table.h"
 #include "tally/entry/entry_state.h"
@@ -24,7 +25,10 @@ namespace tw {
 struct Tally {
     explicit Tally(Machine& machine);
 
-    Machine& machine;
+    // Every file goes through the watch: a file changed by another
+    // program since it was read here is not written over unnoticed.
+    WatchedFileSystem watched_files;
+    Machine machine;
     Console console;
     ProgramParameters params;
     HelpTexts help;

@@ -243,6 +243,37 @@ void SystemFileSystem::write(const std::string& name, std::string_view bytes, Wh
     if (const int error = sync_directory_path(directory_of(target))) fail(error, where, what);
 }
 
+bool SystemFileSystem::create_new(const std::string& name, std::string_view bytes, Where where) {
+    const std::string target = host_path(name);
+    const std::string what = "cannot write " + name + " (" + target + ")";
+    // The bytes go to a temporary file first; a hard link then gives it
+    // the name, which fails when the name is taken: the file appears whole
+    // or not at all.
+    std::string temp = join(directory_of(target), "." + base_name_of(target) + ".tmp.XXXXXX");
+    const int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) fail(errno, where, what);
+    auto give_up = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        fail(error, where, what);
+    };
+    fchmod(fd, new_file_mode());
+    if (!write_all(fd, bytes)) give_up(errno);
+    if (fsync(fd) != 0 && errno != EINVAL) give_up(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        fail(error, where, what);
+    }
+    const int linked = ::link(temp.c_str(), target.c_str());
+    const int error = linked == 0 ? 0 : errno;
+    ::unlink(temp.c_str());
+    if (error == EEXIST) return false;
+    if (error != 0) fail(error, where, what);
+    if (const int e = sync_directory_path(directory_of(target))) fail(e, where, what);
+    return true;
+}
+
 void SystemFileSystem::append(const std::string& name, std::string_view bytes, Where where) {
     const std::string path = host_path(name);
     const std::string what = "cannot write " + name + " (" + path + ")";

@@ -174,29 +174,65 @@ TEST(CommitSet, ASecondFileForATargetReplacesTheFirst) {
     EXPECT_EQ(m.names(), (std::vector<std::string>{"CONTROL", "T09.88"}));
 }
 
-TEST(TerminationSignals, TheFirstSignalIsNotedTheSecondEndsAtOnce) {
-    int to_parent[2];
-    ASSERT_EQ(pipe(to_parent), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        install_termination_handlers(nullptr);
-        raise(SIGHUP);
-        // Still running, with the signal noted.
-        const char noted = static_cast<char>(pending_termination());
-        if (write(to_parent[1], &noted, 1) != 1) _exit(2);
-        raise(SIGTERM);
-        _exit(3);  // not reached: the second signal ended the program
+TEST(TerminationSignals, RepeatedSignalsAreNotedAndEndNothingUnlessTheProgramNoLongerListens) {
+    // A child process takes the signals: closing a terminal sends SIGHUP
+    // twice, and SIGTERM, SIGINT and SIGQUIT from kill follow. With the
+    // usual patience they are all noted (the first is kept) and the program
+    // goes on to keep its work; with no patience left a second signal ends
+    // it at once, unless the work is being kept already.
+    struct Case {
+        const char* name;
+        int patience;
+        bool keeping;
+        int status;  // the child's exit status
+    };
+    const Case cases[] = {
+        {"usual patience", kTerminationPatienceSeconds, false, 3},
+        {"no patience", 0, false, 128 + SIGHUP},
+        {"no patience, keeping the work", 0, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int to_parent[2];
+        ASSERT_EQ(pipe(to_parent), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            install_termination_handlers(nullptr, c.patience);
+            raise(SIGHUP);
+            // Still running, with the signal noted.
+            const char noted = static_cast<char>(pending_termination());
+            if (write(to_parent[1], &noted, 1) != 1) _exit(2);
+            if (c.keeping) keeping_work_before_the_end();
+            for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) raise(sig);
+            _exit(pending_termination() == SIGHUP ? 3 : 4);
+        }
+        close(to_parent[1]);
+        char noted = 0;
+        EXPECT_EQ(read(to_parent[0], &noted, 1), 1);
+        close(to_parent[0]);
+        EXPECT_EQ(noted, SIGHUP);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
     }
-    close(to_parent[1]);
-    char noted = 0;
-    EXPECT_EQ(read(to_parent[0], &noted, 1), 1);
-    close(to_parent[0]);
-    EXPECT_EQ(noted, SIGHUP);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+}
+
+TEST(TerminationSignals, InterruptAndQuitAreNotedAsTermination) {
+    for (int sig : {SIGINT, SIGQUIT}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            install_termination_handlers(nullptr);
+            raise(sig);
+            _exit(pending_termination() == sig ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << sig;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << sig;
+    }
 }
 
 }  // namespace

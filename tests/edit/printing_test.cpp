@@ -74,7 +74,7 @@ TEST(TestCheck, BlinkingToPrinterWhilePrinting) {
     m.put_payees(1);
     WatchingPrinter printer(m.terminal);
     Machine machine{m.terminal, m.clock,    m.files,  printer,
-                    m.shell,    m.launcher, m.memory, m.machine.program_directory};
+                    m.shell,    m.launcher, m.memory, m.machine.program_directory, m.processes};
     m.terminal.type("615100<Enter>1<Enter><Enter>x");
     test::run_edit_headless(machine);
     EXPECT_EQ(printer.shown_text, "TO PRINTER");
@@ -238,7 +238,7 @@ TEST(TestCheck, PrinterFailureEndsTheProgramWritingNothing) {
     m.put_payees(1);
     BrokenPrinter printer;
     Machine machine{m.terminal, m.clock,    m.files,  printer,
-                    m.shell,    m.launcher, m.memory, m.machine.program_directory};
+                    m.shell,    m.launcher, m.memory, m.machine.program_directory, m.processes};
     m.terminal.type("61343<Enter><Enter>550<Enter>1<Enter><Enter>xx");
     RunResult r = test::run_edit_headless(machine);
     EXPECT_EQ(r.end, RunResult::End::Exited);

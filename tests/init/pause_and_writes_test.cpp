@@ -85,7 +85,8 @@ TEST(InitPause, F5IsHeldBackWhileControlAndTheMonthlyPairAreWritten) {
     RecordingShell shell;
     RecordingLauncher launcher({"TALLY.EXE"});
     FixedMemoryGauge memory{1000};
-    Machine machine{terminal, clock, files, printer, shell, launcher, memory, ""};
+    FixedProcesses processes;
+    Machine machine{terminal, clock, files, printer, shell, launcher, memory, "", processes};
     Initializer in(machine);
     files.keys = &in.console.fkeys;
     // F5 typed while the files are written is answered at the next key the

@@ -1,12 +1,16 @@
 #include "support/headless_machine.h"
 
 #include <fstream>
+
+#include "common/files/books_lock.h"
 #include <sstream>
 #include <stdexcept>
 
 namespace tw::test {
 
-HeadlessMachine::HeadlessMachine() = default;
+HeadlessMachine::HeadlessMachine() {
+    files.uncounted.insert(kBooksLockFile);
+}
 
 std::string source_file(const std::string& relative_path) {
     std::ifstream in(std::string(TALLYWISE_SOURCE_DIR) + "/" + relative_path, std::ios::binary);

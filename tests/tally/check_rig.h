@@ -82,7 +82,7 @@ struct CheckRig : HeadlessMachine {
     FrameTerminal keys;
     CheckPrinter check_printer;
     Machine check_machine{keys,  clock,    files,  check_printer,
-                          shell, launcher, memory, "/opt/tallywise"};
+                          shell, launcher, memory, "/opt/tallywise", processes};
     Tally t{check_machine};
     std::vector<EntryWait> waits;
 

@@ -404,7 +404,8 @@ TEST(DeleteDirectedFiles, DeletesActlist) {
 // The accounting rig with the real printer of a TALLYWISE_PRINTER setting.
 struct SystemPrinterRig : test::HeadlessMachine {
     SystemPrinter real_printer;
-    Machine printing_machine{terminal, clock, files, real_printer, shell, launcher, memory, ""};
+    Machine printing_machine{terminal, clock,  files, real_printer, shell,
+                             launcher, memory, "",    processes};
     Tally t{printing_machine};
     RunResult::End end = RunResult::End::Exited;
     int exit_code = 0;

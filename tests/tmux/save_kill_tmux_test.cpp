@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "common/files/commit_set.h"
 #include "common/files/program_parameters.h"
@@ -32,7 +33,12 @@ struct Books {
         char tmpl[] = "/tmp/tallywise-kill-XXXXXX";
         path = mkdtemp(tmpl);
     }
-    ~Books() { fs::remove_all(path); }
+    ~Books() {
+        // A program still ending (giving its lock back) may take a file
+        // away meanwhile.
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
     void write(const std::string& name, const std::string& bytes) {
         std::ofstream(path + "/" + name, std::ios::binary) << bytes;
     }
@@ -108,7 +114,10 @@ TEST(SaveKilledInTmux, ALargeMonthKilledDuringItsSaveIsOneWholeSaveAtTheNextStar
             ASSERT_TRUE(s.wait_for("[exit 137]")) << s.capture();
         }
         {
+            // The killed session's lock is taken over after saying so.
             test::TmuxSession s(kTally, books.path);
+            ASSERT_TRUE(s.wait_for("WHICH HAS ENDED - TALLY TAKES THEM OVER")) << s.capture();
+            s.send_text(" ");
             ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
             s.send_text(" ");
             ASSERT_TRUE(s.wait_for("ENTER SELECTION")) << s.capture();
