@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "common/console/console.h"
@@ -57,8 +58,24 @@ struct Tally {
     SearchCodeList search_codes{300};
     bool list_changed = false;          // payee list changed since written
     bool search_codes_changed = false;  // search-code list changed since written
-    // The recovery file whose work was taken back; removed by the next save.
+    // The recovery file whose work was taken back; removed by the next
+    // save, in the same commit.
     std::string recovery_to_forget;
+    // A standard-transaction list taken back from a recovery file: its
+    // file and bytes, written by the next save of the month.
+    std::string restored_list_name;
+    std::string restored_list_bytes;
+    // A pass outside the accounting screen whose changes to a month are
+    // not written yet (the reconcile's cleared flags) sets this while they
+    // wait: it gives the month and its transaction file's bytes as they
+    // would be written, so that a hang-up keeps them aside.
+    struct UnwrittenMonth {
+        int month = 0;
+        int year = 0;
+        std::string transaction_file;
+        std::string bytes;
+    };
+    std::function<UnwrittenMonth()> unwritten_pass;
     // A list file that could not be read at start-up: the run goes on with
     // an empty list, and the file is never written over while it runs.
     bool payees_damaged = false;

@@ -110,10 +110,13 @@ void save_month(Tally& t) {
     if (t.search_codes_changed) add_search_code_file(t, set);
     if (t.changed && !month_closed(t)) add_month_files(t, set);
     if (t.changed && month_closed(t)) add_check_numbers(t, set);
+    // A standard list taken back goes with it, and the recovery file whose
+    // work this save writes goes away in the same commit.
+    add_restored_work(t, set);
     set.commit();
     t.list_changed = false;
     t.search_codes_changed = false;
-    if (!set.empty()) forget_recovery(t);
+    if (!set.empty()) restored_work_saved(t);
     t.console.new_line();
 }
 
