@@ -41,8 +41,7 @@ void WatchedFileSystem::check_unchanged(const std::string& name, Where where) {
     if (now == it->second) return;
     it->second = now;
     throw ProgramFailure(FailureKind::Other, where,
-                         "FILE '" + name + "' WAS CHANGED BY ANOTHER PROGRAM SINCE IT WAS READ" +
-                             " - NOT WRITTEN OVER");
+                         "FILE '" + name + "' WAS CHANGED ON DISK SINCE IT WAS READ - NOT WRITTEN OVER");
 }
 
 void WatchedFileSystem::write(const std::string& name, std::string_view bytes, Where where) {
