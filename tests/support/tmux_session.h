@@ -15,6 +15,11 @@ class TmuxSession {
     // The same with more environment settings for the program ("NAME=value").
     TmuxSession(const std::string& program, const std::string& directory,
                 const std::vector<std::string>& environment);
+    // An interactive shell (bash, prompt "books> ") in `directory` instead
+    // of a program: the test types the command that starts a program, as a
+    // user does.
+    struct InteractiveShell {};
+    TmuxSession(InteractiveShell, const std::string& directory);
     ~TmuxSession();
     TmuxSession(const TmuxSession&) = delete;
     TmuxSession& operator=(const TmuxSession&) = delete;
@@ -35,6 +40,9 @@ class TmuxSession {
     int program_pid();
     // A tmux format expanded for the pane ("#{cursor_flag}", "#{cursor_y}").
     std::string display(const std::string& format);
+    // Kills the tmux session, as closing the terminal window does: the
+    // pane's terminal goes away under whatever runs in it.
+    void kill_session();
 
   private:
     int run(const std::string& command, std::string* output = nullptr);

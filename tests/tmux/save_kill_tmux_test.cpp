@@ -186,5 +186,73 @@ TEST(SaveKilledInTmux, AHangUpKeepsTheUnsavedEntryForTheNextStart) {
     EXPECT_FALSE(books.has("R09.88"));
 }
 
+// TALLY started from an interactive shell, as users start it, and the
+// terminal window closed: the shell forwards a hang-up and the kernel sends
+// another at once; the entry typed is kept all the same and offered at the
+// next selection 1.
+TEST(SaveKilledInTmux, ClosingTheTerminalOfTheShellKeepsTheUnsavedEntry) {
+    ASSERT_TRUE(test::tmux_available());
+    ProgramParameters p = test::default_parameters();
+    p.slot(20) = 8192 + 16;  // free-form entry
+    Books books;
+    books.write("CONTROL", control_bytes(p));
+    books.write("PAYEES", " 0 \r\n");
+    books.write("SRHCODES", " 0 \r\n");
+    books.write("A09.88", test::september_1988_account_bytes());
+    books.write("T09.88", test::september_1988_transaction_bytes());
+    for (int trial = 1; trial <= 3; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        {
+            test::TmuxSession s(test::TmuxSession::InteractiveShell{}, books.path);
+            ASSERT_TRUE(s.wait_for("books>")) << s.capture();
+            s.send_text(kTally);
+            s.send_keys("Enter");
+            ASSERT_TRUE(test::enter_accounting_screen(s));
+            s.send_text("I");
+            ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 6")) << s.capture();
+            s.send_text("12.5 5 61 GROCERIES");
+            s.send_keys("Enter");
+            ASSERT_TRUE(s.wait_for("IS THE TRANSACTION OKAY")) << s.capture();
+            s.send_text("Y");
+            ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 7")) << s.capture();
+            const int pid = s.program_pid();
+            ASSERT_GT(pid, 0);
+            // The hang-ups come close together (the kernel's, the shell's),
+            // and a termination often follows at once: sent here as well,
+            // so that they surely arrive before the work is kept.
+            kill(pid, SIGHUP);
+            kill(pid, SIGHUP);
+            kill(pid, SIGTERM);
+            s.kill_session();
+            // TALLY keeps the entry aside and gives the lock back as it ends.
+            for (long i = 0; i < 20000000 && !(books.has("R09.88") && !books.has("INUSE")); ++i)
+                sched_yield();
+        }
+        ASSERT_TRUE(books.has("R09.88"));
+        EXPECT_FALSE(books.has("INUSE"));
+        EXPECT_EQ(books.read("T09.88"), test::september_1988_transaction_bytes());
+        for (const std::string& name : books.names()) EXPECT_FALSE(is_stray_work_file(name)) << name;
+        {
+            test::TmuxSession s(kTally, books.path);
+            ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
+            s.send_text(" ");
+            ASSERT_TRUE(s.wait_for("ENTER SELECTION")) << s.capture();
+            s.send_text("1");
+            ASSERT_TRUE(s.wait_for("(Q=QUIT) [Y]?")) << s.capture();
+            s.send_keys("Enter");
+            ASSERT_TRUE(s.wait_for("RESTORE THEM (Y-N)  [Y]?")) << s.capture();
+            EXPECT_NE(s.capture().find("UNSAVED CHANGES OF"), std::string::npos);
+            // N gives the kept entry up: the next trial starts as this one.
+            s.send_text("N");
+            ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
+            s.send_text("Q");
+            ASSERT_TRUE(s.wait_for("ENTER SELECTION")) << s.capture();
+            s.send_keys("Enter");
+            ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+        }
+        EXPECT_FALSE(books.has("R09.88"));
+    }
+}
+
 }  // namespace
 }  // namespace tw
