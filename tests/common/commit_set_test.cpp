@@ -161,6 +161,62 @@ TEST(CommitSet, OnlyOurOwnWorkFilesAreStray) {
     for (const Case& c : cases) EXPECT_EQ(is_stray_work_file(c.name), c.stray) << c.name;
 }
 
+TEST_F(HostFiles, ANewFileIsMadeOnlyWhenTheNameIsFree) {
+    // The lock's way of making a file: whole, once, and no temporary file
+    // left beside it.
+    EXPECT_TRUE(files.create_new("INUSE", "first", Where::BooksLock));
+    EXPECT_FALSE(files.create_new("INUSE", "second", Where::BooksLock));
+    EXPECT_EQ(get("INUSE"), "first");
+    EXPECT_EQ(names(), (std::vector<std::string>{"INUSE"}));
+}
+
+TEST(CommitSet, AFileRemovedWithTheSaveGoesInTheSameCommit) {
+    // Killed at each operation: the removed file is there exactly while the
+    // old contents stand.
+    auto fresh = [] {
+        MemoryFileSystem m;
+        m.put("T09.88", "old");
+        m.put("R09.88", "kept work");
+        return m;
+    };
+    MemoryFileSystem whole = fresh();
+    CommitSet set(whole);
+    set.add("T09.88", "new", Where::WriteTransactions);
+    set.remove_with("R09.88");
+    set.commit();
+    EXPECT_EQ(whole.names(), (std::vector<std::string>{"T09.88"}));
+    for (long long stop = 1; stop <= whole.operations(); ++stop) {
+        SCOPED_TRACE(stop);
+        MemoryFileSystem m = fresh();
+        m.stop_at_operation = stop;
+        CommitSet again(m);
+        again.add("T09.88", "new", Where::WriteTransactions);
+        again.remove_with("R09.88");
+        again.commit();
+        MemoryFileSystem after;
+        for (const auto& [name, bytes] : *m.files_at_stop) after.put(name, bytes);
+        finish_interrupted_save(after);
+        remove_stray_work_files(after, "");
+        EXPECT_EQ(after.has("R09.88"), after.get("T09.88") == "old");
+    }
+}
+
+TEST(CommitSet, ATargetInADirectoryThatIsNotThereIsRefusedBeforeAnyWrite) {
+    MemoryFileSystem m;
+    m.put("CONTROL", "old");
+    CommitSet set(m);
+    set.add("CONTROL", "new", Where::WriteControl);
+    set.add("/MNT/BOOKS/A09.88", "accounts", Where::WriteAccounts);
+    try {
+        set.commit();
+        ADD_FAILURE() << "no failure";
+    } catch (const ProgramFailure& f) {
+        EXPECT_EQ(std::string(f.what()),
+                  "DIRECTORY '/MNT/BOOKS/' IS MISSING - MOUNT ITS DISK OR CREATE IT, THEN SAVE AGAIN");
+    }
+    EXPECT_EQ(m.operations(), 0);
+}
+
 TEST(CommitSet, ASecondFileForATargetReplacesTheFirst) {
     MemoryFileSystem m;
     CommitSet set(m);
