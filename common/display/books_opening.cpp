@@ -41,6 +41,11 @@ void open_books(Console& c, Machine& m, const std::string& program) {
             else
                 lines(c, {"THE BOOKS IN THIS DIRECTORY ARE IN USE BY ANOTHER SESSION",
                           "FINISH THAT SESSION FIRST, THEN START " + program + " AGAIN"});
+            // Whether a session of another machine still runs cannot be
+            // told from here.
+            if (lock.found && lock.found->host != m.processes.host())
+                c.message_line(std::string("IF IT ENDED WITHOUT GIVING THEM BACK, DELETE '") +
+                               kBooksLockFile + "'");
             c.press_any_key();
             throw ProgramEnd{1};
         case LockOutcome::Kind::TakenOver:

@@ -89,7 +89,11 @@ TEST(Books, ASecondStartSaysWhoHoldsTheBooksAndTouchesNoFile) {
         EXPECT_EQ(m.terminal.text_at(15, 10, 60).find(c.shown), 0u) << m.terminal.row(15);
         EXPECT_EQ(m.terminal.text_at(16, 10, 49),
                   "FINISH THAT SESSION FIRST, THEN START TALLY AGAIN");
-        EXPECT_EQ(m.terminal.text_at(18, 10, 26), "PRESS ANY KEY TO CONTINUE ");
+        const bool elsewhere = c.held.host != m.processes.host();
+        EXPECT_EQ(m.terminal.text_at(17, 10, 52),
+                  elsewhere ? "IF IT ENDED WITHOUT GIVING THEM BACK, DELETE 'INUSE'"
+                            : std::string(52, ' '));
+        EXPECT_EQ(m.terminal.text_at(elsewhere ? 19 : 18, 10, 26), "PRESS ANY KEY TO CONTINUE ");
         EXPECT_EQ(m.files.contents(), before);
         EXPECT_EQ(m.files.total_writes(), 0);
     }
