@@ -10,6 +10,9 @@
 #include "tally/analysis/month_passes.h"
 #include "tally/analysis/month_range.h"
 #include "tally/analysis/month_scan.h"
+#include "tally/analysis/statement_import.h"
+#include "tally/analysis/statement_questions.h"
+#include "tally/analysis/statement_reconcile.h"
 #include "tally/listings/account_search.h"
 #include "tally/output/directed_output.h"
 #include "tally/tally.h"
@@ -21,7 +24,7 @@ namespace {
 constexpr int kAnalysisMargin = 12;
 constexpr int kAccountMargin = 26;
 
-enum class Analysis { Reconcile = 1, Verify = 2 };
+enum class Analysis { Reconcile = 1, Verify = 2, FromStatementFile = 3 };
 
 struct AnalysisText {
     const char* title;
@@ -30,6 +33,7 @@ struct AnalysisText {
 
 AnalysisText text_of(Analysis a) {
     if (a == Analysis::Reconcile) return {"RECONCILE A CHECK STATEMENT", 1, 13};
+    if (a == Analysis::FromStatementFile) return {"RECONCILE FROM A BANK STATEMENT FILE", 0, 0};
     return {"VERIFY CHECKBOOK ARITHMETIC", 15, 22};
 }
 
@@ -45,22 +49,31 @@ std::optional<Analysis> choose_analysis(Tally& t) {
         c.tab(20);
         c.print_line(std::string("1 - ") + text_of(Analysis::Reconcile).title);
         c.tab(20);
-        c.print(std::string("2 - ") + text_of(Analysis::Verify).title + "  [QUIT]");
+        c.print_line(std::string("2 - ") + text_of(Analysis::Verify).title);
+        c.tab(20);
+        c.print(std::string("3 - ") + text_of(Analysis::FromStatementFile).title + "  [QUIT]");
         c.single_key();
         if (c.int_value == 0) return std::nullopt;
         if (c.int_value == 1) return Analysis::Reconcile;
         if (c.int_value == 2) return Analysis::Verify;
+        if (c.int_value == 3) return Analysis::FromStatementFile;
     }
 }
 
 // The title and the offer of instructions; false when the user chose not
 // to go on after reading them.
-bool offer_instructions(Tally& t, const AnalysisText& text) {
+void show_title(Tally& t, const AnalysisText& text) {
     Console& c = t.console;
     const std::string title = text.title;
     c.new_line();
     c.tab(static_cast<int>((80 - title.size()) / 2));
     c.print_line(title);
+}
+
+bool offer_instructions(Tally& t, const AnalysisText& text) {
+    Console& c = t.console;
+    const std::string title = text.title;
+    show_title(t, text);
     c.new_line();
     c.tab(26);
     c.print("DO YOU WANT INSTRUCTIONS  [N]");
@@ -94,7 +107,8 @@ int ask_bank_account(Tally& t) {
     }
 }
 
-void run_analysis(Tally& t, Analysis analysis, int account, const MonthRange& range) {
+void run_analysis(Tally& t, Analysis analysis, int account, const MonthRange& range,
+                  const StatementLimits& statement) {
     Console& c = t.console;
     open_output(t, OutputOptions{.inside_analysis = true});
     MonthYear m = range.start;
@@ -114,16 +128,25 @@ void run_analysis(Tally& t, Analysis analysis, int account, const MonthRange& ra
     c.new_line();
     c.tab(c.message_column);
     c.print_line("THE STARTING BALANCE IS" + FormatPicture("#######,.##", balance));
+    // The months the pass went through: a quit or a missing month ends it
+    // early, and the finder looks no further than the balance counted.
+    MonthRange passed{range.start, range.start};
     for (;;) {
+        passed.final = m;
         const bool going_on = analysis == Analysis::Reconcile
-                                  ? reconcile_month(t, account, m, cut, balance)
+                                  ? reconcile_month(t, account, m, cut, balance, statement)
                                   : verify_month(t, account, balance);
         if (!going_on || !month_before(m, range.final)) break;
         m = next_month(m);
         if (!read_scan_transactions(t, m, &cut)) break;
     }
     close_output(t);
-    show_final_balance(t, balance);
+    if (statement.balance) {
+        reconcile_to_statement(
+            t, Statement{account, passed, statement.last_day, *statement.balance}, balance);
+    } else {
+        show_final_balance(t, balance);
+    }
 }
 
 }  // namespace
@@ -135,14 +158,22 @@ void checkbook_analysis(Tally& t) {
     c.message_column = kAnalysisMargin;
     const auto analysis = choose_analysis(t);
     if (!analysis) return;
+    if (*analysis == Analysis::FromStatementFile) {
+        show_title(t, text_of(*analysis));
+        reconcile_from_statement_file(t);
+        c.clear();
+        return;
+    }
     if (!offer_instructions(t, text_of(*analysis))) return;
     c.clear();
     c.new_line();
     const int account = ask_bank_account(t);
     const MonthRange range = ask_month_range(t);
+    const StatementLimits statement =
+        *analysis == Analysis::Reconcile ? ask_statement(t, range) : StatementLimits{};
     // The transaction and account tables hold other months from here on.
     t.files_loaded = false;
-    run_analysis(t, *analysis, account, range);
+    run_analysis(t, *analysis, account, range, statement);
     c.clear();
 }
 

@@ -23,6 +23,8 @@ constexpr const char* kTotalPicture = "$$#########,.##";
 constexpr int kRuleColumn = 11;
 constexpr int kClearedQuestionColumn = 37;
 constexpr int kContinueColumn = 47;
+// "DIFFERENCE" ends where "TOTAL" ends, the amounts one under the other.
+constexpr int kDifferenceColumn = 13;
 constexpr int kContinueAnswerColumn = 62;
 
 enum class Answer { Yes, No, Quit };
@@ -48,15 +50,27 @@ void show_transaction(Tally& t, int position, double balance) {
     c.print(std::string(7, kDoubleRule) + "TOTAL" + FormatPicture(kTotalPicture, balance));
 }
 
-Answer ask_cleared(Tally& t, int side) {
+// The question; with a statement balance the difference still open stands
+// on the line under it, its amount under the running balance.
+Answer ask_cleared(Tally& t, int side, std::optional<double> difference) {
     Console& c = t.console;
     c.tab(kClearedQuestionColumn);
     c.print(std::string("HAS THIS ") + (side == 1 ? "CHECK" : "DEPOSIT") +
             " CLEARED (Q=QUIT)  [Y]");
-    const int row = c.screen.row(), col = c.screen.col();
+    int row = c.screen.row();
+    const int col = c.screen.col();
+    if (difference) {
+        // The line end may scroll the question up by a row.
+        c.new_line();
+        c.tab(kDifferenceColumn);
+        c.print("DIFFERENCE" + FormatPicture(kTotalPicture, *difference));
+        row = c.screen.row() - 1;
+        c.locate(row, col);
+    }
     answer_on_the_line(c);
     // Where the answer goes, after the "? ".
     if (c.answer.empty()) c.screen.put_text(row, col + 2, "Y");
+    if (difference) c.locate(row + 1, 1);
     c.new_line();
     const std::string& a = c.answer;
     if (a == "Q" || a == "q") return Answer::Quit;
@@ -76,14 +90,6 @@ std::string month_back_bytes(Tally& t, const std::string& name, bool cut) {
     const int count = std::min(t.transactions.count(), whole.table.count());
     for (int j = 1; j <= count; ++j) whole.table.at(j).cleared = t.transactions.at(j).cleared;
     return transaction_file_bytes(whole.table);
-}
-
-// The month's transaction file written again with the flags of the table.
-void write_month_back(Tally& t, MonthYear m, bool cut) {
-    const std::string name = scan_file_names(t, m).transaction;
-    const std::string bytes = month_back_bytes(t, name, cut);
-    t.console.message_line(kSavingTransactionData);
-    t.machine.files.write(name, bytes, Where::WriteTransactions);
 }
 
 // While the flags answered are not written, a hang-up keeps them aside.
@@ -107,6 +113,13 @@ struct UnwrittenFlags {
 
 }  // namespace
 
+void write_month_back(Tally& t, MonthYear m, bool cut) {
+    const std::string name = scan_file_names(t, m).transaction;
+    const std::string bytes = month_back_bytes(t, name, cut);
+    t.console.message_line(kSavingTransactionData);
+    t.machine.files.write(name, bytes, Where::WriteTransactions);
+}
+
 int bank_side(const Transaction& r, int account) {
     if (r.first_account == r.second_account) return 0;
     if (r.first_account == account) return 1;
@@ -124,7 +137,8 @@ char cleared_for(const Transaction& r, int side) {
     return r.cleared == 'i' ? 'x' : 'o';
 }
 
-bool reconcile_month(Tally& t, int account, MonthYear m, bool cut, double& balance) {
+bool reconcile_month(Tally& t, int account, MonthYear m, bool cut, double& balance,
+                     const StatementLimits& statement) {
     bool changed = false;
     bool going_on = true;
     const int count = t.transactions.count();
@@ -132,13 +146,15 @@ bool reconcile_month(Tally& t, int account, MonthYear m, bool cut, double& balan
     for (int j = 1; j <= count; ++j) {
         Transaction& r = t.transactions.at(j);
         const int side = bank_side(r, account);
-        if (side == 0) continue;
+        if (side == 0 || after_statement(statement.last_day, r.date)) continue;
         if (cleared_on(r, side)) {
             count_into(balance, r, side);
             continue;
         }
         show_transaction(t, j, balance);
-        const Answer a = ask_cleared(t, side);
+        std::optional<double> difference;
+        if (statement.balance) difference = RoundCents(*statement.balance - balance);
+        const Answer a = ask_cleared(t, side, difference);
         if (a == Answer::Quit) {
             going_on = false;
             break;

@@ -211,9 +211,10 @@ TEST(Recovery, AHangUpInTheStandardEditorKeepsTheListForTheNextSave) {
     EXPECT_EQ(m.files.get("T09.88"), test::september_1988_transaction_bytes());
 }
 
-// The reconcile of account 61 in September 1988: the first check asked
-// about is GROCERIES, the second the one without a comment.
-const char* const kReconcile = " 51N619<Enter>19889<Enter>1988";
+// The reconcile of account 61 in September 1988, with no statement date
+// or balance: the first check asked about is GROCERIES, the second the one
+// without a comment.
+const char* const kReconcile = " 51N619<Enter>19889<Enter>1988<Enter><Enter>";
 
 TEST(Recovery, AHangUpDuringAReconcileKeepsTheFlagsAnswered) {
     Month hung_up;
