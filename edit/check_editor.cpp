@@ -65,27 +65,21 @@ void run_once(CheckEditor& e) {
 }  // namespace
 
 int run_tly_edit(Machine& machine) {
-    // However TLY_EDIT ends, the books are given back; a program started
-    // in its place holds them from then on. A restart takes them over
-    // again.
-    for (;;) {
-        try {
-            CheckEditor e(machine);
-            run_once(e);
-            close_books(machine);
-            return 0;
-        } catch (const RestartEditor&) {
-            // All files are read again, the layout starts anew.
-        } catch (const ProgramEnd& end) {
-            close_books(machine);
-            return end.exit_code;
-        } catch (const CompanionStarted&) {
-            throw;
-        } catch (...) {
-            close_books(machine);
-            throw;
+    // A program started in TLY_EDIT's place holds the books from then on;
+    // a restart takes them over again.
+    return holding_the_books(machine, [&machine] {
+        for (;;) {
+            try {
+                CheckEditor e(machine);
+                run_once(e);
+                return 0;
+            } catch (const RestartEditor&) {
+                // All files are read again, the layout starts anew.
+            } catch (const ProgramEnd& end) {
+                return end.exit_code;
+            }
         }
-    }
+    });
 }
 
 }  // namespace tw

@@ -107,19 +107,8 @@ int run_tly_init(Initializer& in) {
 
 int run_tly_init(Machine& machine) {
     Initializer in(machine);
-    // However TLY_INIT ends, the books are given back; TALLY started in its
-    // place holds them from then on.
-    int status = 0;
-    try {
-        status = run_tly_init(in);
-    } catch (const CompanionStarted&) {
-        throw;
-    } catch (...) {
-        close_books(in.machine);
-        throw;
-    }
-    close_books(in.machine);
-    return status;
+    // TALLY started in TLY_INIT's place holds the books from then on.
+    return holding_the_books(in.machine, [&in] { return run_tly_init(in); });
 }
 
 }  // namespace tw

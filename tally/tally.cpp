@@ -198,19 +198,9 @@ int run_to_the_end(Tally& t) {
 }  // namespace
 
 int run_tally(Tally& t) {
-    // However TALLY ends, the books are given back; a companion program
-    // started in its place holds them from then on.
-    int status = 0;
-    try {
-        status = run_to_the_end(t);
-    } catch (const CompanionStarted&) {
-        throw;
-    } catch (...) {
-        close_books(t.machine);
-        throw;
-    }
-    close_books(t.machine);
-    return status;
+    // A companion program started in TALLY's place holds the books from
+    // then on.
+    return holding_the_books(t.machine, [&t] { return run_to_the_end(t); });
 }
 
 int run_tally(Machine& machine) {

@@ -78,6 +78,20 @@ void close_books(Machine& m) {
     release_books_lock(m.files, m.processes);
 }
 
+int holding_the_books(Machine& m, const std::function<int()>& body) {
+    int status = 0;
+    try {
+        status = body();
+    } catch (const CompanionStarted&) {
+        throw;
+    } catch (...) {
+        close_books(m);
+        throw;
+    }
+    close_books(m);
+    return status;
+}
+
 bool check_data_directory(Console& c, Machine& m, const std::string& data_directory) {
     if (m.files.directory_exists(data_directory)) return true;
     lines(c, {"DATA DIRECTORY '" + data_directory + "' IS MISSING",

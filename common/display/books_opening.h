@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "common/console/console.h"
@@ -21,6 +22,11 @@ void open_books(Console& console, Machine& machine, const std::string& program);
 // The lock given back as the program ends (not when it starts a companion
 // program, which takes it over).
 void close_books(Machine& machine);
+
+// Runs a program's body and gives the books back however it ends, except
+// by starting a companion program in its place (CompanionStarted passes
+// through with the lock kept for the companion).
+int holding_the_books(Machine& machine, const std::function<int()>& body);
 
 // TALLY, after CONTROL is read: a data directory that is not there is
 // named, with what to do, and a key; the program goes on (selection I can

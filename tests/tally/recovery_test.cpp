@@ -191,24 +191,32 @@ Files started_again(const Files& files) {
     return m.files.contents();
 }
 
+// The keys, then a hang-up: the month's files untouched and the work
+// kept; the next session takes it back at selection 1 and Q saves it. The
+// files afterwards.
+Files hung_up_then_restored(Month& hung_up, const std::string& keys) {
+    const Files before = hung_up.files.contents();
+    EXPECT_EQ(hung_up.run(keys, 1).exit_code, 129);
+    for (const auto& [name, bytes] : before) EXPECT_EQ(hung_up.files.get(name), bytes) << name;
+    EXPECT_TRUE(hung_up.files.has("R09.88"));
+    Month m(hung_up.files.contents());
+    m.run(" 1<Enter>YQ");
+    EXPECT_TRUE(m.ever_shown(kQuestion));
+    EXPECT_FALSE(m.files.has("R09.88"));
+    return m.files.contents();
+}
+
 TEST(Recovery, AHangUpInTheStandardEditorKeepsTheListForTheNextSave) {
     // An entry added to the list of checks, and the terminal hangs up
     // before the editor is left; Y at the next selection 1 takes it back
     // and Q writes the list.
     Month hung_up;
     hung_up.files.put("TRANSCKS", "0\r\n");
-    EXPECT_EQ(hung_up.run(" 31 I25 5 62 INSURANCE<Enter><Enter>", 1).exit_code, 129);
-    EXPECT_EQ(hung_up.files.get("TRANSCKS"), "0\r\n");
-    ASSERT_TRUE(hung_up.files.has("R09.88"));
-
-    Month m(hung_up.files.contents());
-    m.run(" 1<Enter>YQ");
-    EXPECT_TRUE(m.ever_shown(kQuestion));
-    const auto list = read_transactions(m.files.get("TRANSCKS"), "TRANSCKS", 320);
+    const Files saved = hung_up_then_restored(hung_up, " 31 I25 5 62 INSURANCE<Enter><Enter>");
+    const auto list = read_transactions(saved.at("TRANSCKS"), "TRANSCKS", 320);
     ASSERT_EQ(list.table.count(), 1);
     EXPECT_EQ(list.table.at(1).comment, "INSURANCE");
-    EXPECT_FALSE(m.files.has("R09.88"));
-    EXPECT_EQ(m.files.get("T09.88"), test::september_1988_transaction_bytes());
+    EXPECT_EQ(saved.at("T09.88"), test::september_1988_transaction_bytes());
 }
 
 // The reconcile of account 61 in September 1988, with no statement date
@@ -218,20 +226,13 @@ const char* const kReconcile = " 51N619<Enter>19889<Enter>1988<Enter><Enter>";
 
 TEST(Recovery, AHangUpDuringAReconcileKeepsTheFlagsAnswered) {
     Month hung_up;
-    EXPECT_EQ(hung_up.run(std::string(kReconcile) + "Y", 1).exit_code, 129);
+    const Files saved = hung_up_then_restored(hung_up, std::string(kReconcile) + "Y");
     EXPECT_TRUE(hung_up.ever_shown("HAS THIS CHECK CLEARED"));
-    EXPECT_EQ(hung_up.files.get("T09.88"), test::september_1988_transaction_bytes());
-    ASSERT_TRUE(hung_up.files.has("R09.88"));
-
-    Month m(hung_up.files.contents());
-    m.run(" 1<Enter>YQ");
-    EXPECT_TRUE(m.ever_shown(kQuestion));
-    const auto saved = read_transactions(m.files.get("T09.88"), "T09.88", 320);
-    ASSERT_EQ(saved.table.count(), 5);
-    EXPECT_EQ(saved.table.at(1).cleared, 'x');
-    EXPECT_EQ(saved.table.at(5).cleared, ' ');
-    EXPECT_EQ(m.files.get("A09.88"), test::september_1988_account_bytes());
-    EXPECT_FALSE(m.files.has("R09.88"));
+    const auto t = read_transactions(saved.at("T09.88"), "T09.88", 320);
+    ASSERT_EQ(t.table.count(), 5);
+    EXPECT_EQ(t.table.at(1).cleared, 'x');
+    EXPECT_EQ(t.table.at(5).cleared, ' ');
+    EXPECT_EQ(saved.at("A09.88"), test::september_1988_account_bytes());
 }
 
 TEST(Recovery, WorkKeptBeforeALaterSaveIsOfferedWithNAsTheDefault) {

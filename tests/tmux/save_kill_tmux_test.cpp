@@ -138,6 +138,45 @@ TEST(SaveKilledInTmux, ALargeMonthKilledDuringItsSaveIsOneWholeSaveAtTheNextStar
     }
 }
 
+// At the accounting screen of September 1988: the entry of 12.50 for
+// groceries, typed and stored, not saved.
+::testing::AssertionResult type_an_entry(test::TmuxSession& s) {
+    s.send_text("I");
+    if (!s.wait_for("ENTERING TRANSACTION # 6"))
+        return ::testing::AssertionFailure() << "no entry form\n" << s.capture();
+    s.send_text("12.5 5 61 GROCERIES");
+    s.send_keys("Enter");
+    if (!s.wait_for("IS THE TRANSACTION OKAY"))
+        return ::testing::AssertionFailure() << "no question\n" << s.capture();
+    s.send_text("Y");
+    if (!s.wait_for("ENTERING TRANSACTION # 7"))
+        return ::testing::AssertionFailure() << "not stored\n" << s.capture();
+    return ::testing::AssertionSuccess();
+}
+
+// A new TALLY to selection 1 of the month: the kept work is offered.
+::testing::AssertionResult restore_offered(test::TmuxSession& s) {
+    const struct {
+        const char* awaited;
+        const char* text;  // nullptr: the Enter key
+    } steps[] = {{"Press any key", " "},
+                 {"ENTER SELECTION", "1"},
+                 {"(Q=QUIT) [Y]?", nullptr},
+                 {"RESTORE THEM (Y-N)  [Y]?", ""}};
+    for (const auto& step : steps) {
+        if (!s.wait_for(step.awaited))
+            return ::testing::AssertionFailure() << "no \"" << step.awaited << "\"\n"
+                                                 << s.capture();
+        if (step.text == nullptr)
+            s.send_keys("Enter");
+        else if (*step.text)
+            s.send_text(step.text);
+    }
+    if (s.capture().find("UNSAVED CHANGES OF") == std::string::npos)
+        return ::testing::AssertionFailure() << "no date of the changes\n" << s.capture();
+    return ::testing::AssertionSuccess();
+}
+
 TEST(SaveKilledInTmux, AHangUpKeepsTheUnsavedEntryForTheNextStart) {
     ASSERT_TRUE(test::tmux_available());
     ProgramParameters p = test::default_parameters();
@@ -151,13 +190,7 @@ TEST(SaveKilledInTmux, AHangUpKeepsTheUnsavedEntryForTheNextStart) {
     {
         test::TmuxSession s(kTally, books.path);
         ASSERT_TRUE(test::enter_accounting_screen(s));
-        s.send_text("I");
-        ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 6")) << s.capture();
-        s.send_text("12.5 5 61 GROCERIES");
-        s.send_keys("Enter");
-        ASSERT_TRUE(s.wait_for("IS THE TRANSACTION OKAY")) << s.capture();
-        s.send_text("Y");
-        ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 7")) << s.capture();
+        ASSERT_TRUE(type_an_entry(s));
         const int pid = s.program_pid();
         ASSERT_GT(pid, 0);
         ASSERT_EQ(kill(pid, SIGHUP), 0);
@@ -168,14 +201,7 @@ TEST(SaveKilledInTmux, AHangUpKeepsTheUnsavedEntryForTheNextStart) {
     ASSERT_TRUE(books.has("R09.88"));
     {
         test::TmuxSession s(kTally, books.path);
-        ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
-        s.send_text(" ");
-        ASSERT_TRUE(s.wait_for("ENTER SELECTION")) << s.capture();
-        s.send_text("1");
-        ASSERT_TRUE(s.wait_for("(Q=QUIT) [Y]?")) << s.capture();
-        s.send_keys("Enter");
-        ASSERT_TRUE(s.wait_for("RESTORE THEM (Y-N)  [Y]?")) << s.capture();
-        EXPECT_NE(s.capture().find("UNSAVED CHANGES OF"), std::string::npos);
+        ASSERT_TRUE(restore_offered(s));
         s.send_text("Y");
         ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
         s.send_text("U");
@@ -208,13 +234,7 @@ TEST(SaveKilledInTmux, ClosingTheTerminalOfTheShellKeepsTheUnsavedEntry) {
             s.send_text(kTally);
             s.send_keys("Enter");
             ASSERT_TRUE(test::enter_accounting_screen(s));
-            s.send_text("I");
-            ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 6")) << s.capture();
-            s.send_text("12.5 5 61 GROCERIES");
-            s.send_keys("Enter");
-            ASSERT_TRUE(s.wait_for("IS THE TRANSACTION OKAY")) << s.capture();
-            s.send_text("Y");
-            ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 7")) << s.capture();
+            ASSERT_TRUE(type_an_entry(s));
             const int pid = s.program_pid();
             ASSERT_GT(pid, 0);
             // The hang-ups come close together (the kernel's, the shell's),
@@ -234,14 +254,7 @@ TEST(SaveKilledInTmux, ClosingTheTerminalOfTheShellKeepsTheUnsavedEntry) {
         for (const std::string& name : books.names()) EXPECT_FALSE(is_stray_work_file(name)) << name;
         {
             test::TmuxSession s(kTally, books.path);
-            ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
-            s.send_text(" ");
-            ASSERT_TRUE(s.wait_for("ENTER SELECTION")) << s.capture();
-            s.send_text("1");
-            ASSERT_TRUE(s.wait_for("(Q=QUIT) [Y]?")) << s.capture();
-            s.send_keys("Enter");
-            ASSERT_TRUE(s.wait_for("RESTORE THEM (Y-N)  [Y]?")) << s.capture();
-            EXPECT_NE(s.capture().find("UNSAVED CHANGES OF"), std::string::npos);
+            ASSERT_TRUE(restore_offered(s));
             // N gives the kept entry up: the next trial starts as this one.
             s.send_text("N");
             ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
