@@ -132,16 +132,8 @@ bool TmuxSession::wait_for(const std::string& text, int attempts) {
     return false;
 }
 
-::testing::AssertionResult enter_accounting_screen(TmuxSession& s) {
-    struct Step {
-        const char* awaited;
-        const char* text;  // typed literally; nullptr: the Enter key
-    };
-    const Step steps[] = {{"Press any key", " "},
-                          {"ENTER SELECTION", "1"},
-                          {"(Q=QUIT) [Y]?", nullptr},
-                          {"ENTER COMMAND", ""}};
-    for (const Step& step : steps) {
+::testing::AssertionResult take_steps(TmuxSession& s, std::initializer_list<TmuxStep> steps) {
+    for (const TmuxStep& step : steps) {
         if (!s.wait_for(step.awaited))
             return ::testing::AssertionFailure() << "no \"" << step.awaited << "\"\n"
                                                  << s.capture();
@@ -151,6 +143,13 @@ bool TmuxSession::wait_for(const std::string& text, int attempts) {
             s.send_text(step.text);
     }
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult enter_accounting_screen(TmuxSession& s) {
+    return take_steps(s, {{"Press any key", " "},
+                          {"ENTER SELECTION", "1"},
+                          {"(Q=QUIT) [Y]?", nullptr},
+                          {"ENTER COMMAND", ""}});
 }
 
 }  // namespace tw::test

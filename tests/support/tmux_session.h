@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,15 @@ class TmuxSession {
 };
 
 bool tmux_available();
+
+// A step of a tmux run: the text awaited on the screen, then the text
+// typed literally (nothing for ""; the Enter key for nullptr).
+struct TmuxStep {
+    const char* awaited;
+    const char* text;
+};
+// The steps in order; fails with the screen when a text does not come.
+::testing::AssertionResult take_steps(TmuxSession& s, std::initializer_list<TmuxStep> steps);
 
 // TALLY from its opening notice to the accounting screen of the month
 // CONTROL names: a key, selection 1 and Enter at the month question. Fails

@@ -50,6 +50,16 @@ struct Books {
         struct stat st;
         return ::stat((path + "/" + name).c_str(), &st) == 0;
     }
+    // September 1988 with free-form entry, empty lists.
+    void put_september_1988() {
+        ProgramParameters p = test::default_parameters();
+        p.slot(20) = 8192 + 16;
+        write("CONTROL", control_bytes(p));
+        write("PAYEES", " 0 \r\n");
+        write("SRHCODES", " 0 \r\n");
+        write("A09.88", test::september_1988_account_bytes());
+        write("T09.88", test::september_1988_transaction_bytes());
+    }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(path)) out.push_back(e.path().filename());
@@ -156,22 +166,11 @@ TEST(SaveKilledInTmux, ALargeMonthKilledDuringItsSaveIsOneWholeSaveAtTheNextStar
 
 // A new TALLY to selection 1 of the month: the kept work is offered.
 ::testing::AssertionResult restore_offered(test::TmuxSession& s) {
-    const struct {
-        const char* awaited;
-        const char* text;  // nullptr: the Enter key
-    } steps[] = {{"Press any key", " "},
-                 {"ENTER SELECTION", "1"},
-                 {"(Q=QUIT) [Y]?", nullptr},
-                 {"RESTORE THEM (Y-N)  [Y]?", ""}};
-    for (const auto& step : steps) {
-        if (!s.wait_for(step.awaited))
-            return ::testing::AssertionFailure() << "no \"" << step.awaited << "\"\n"
-                                                 << s.capture();
-        if (step.text == nullptr)
-            s.send_keys("Enter");
-        else if (*step.text)
-            s.send_text(step.text);
-    }
+    const auto steps = test::take_steps(s, {{"Press any key", " "},
+                                            {"ENTER SELECTION", "1"},
+                                            {"(Q=QUIT) [Y]?", nullptr},
+                                            {"RESTORE THEM (Y-N)  [Y]?", ""}});
+    if (!steps) return steps;
     if (s.capture().find("UNSAVED CHANGES OF") == std::string::npos)
         return ::testing::AssertionFailure() << "no date of the changes\n" << s.capture();
     return ::testing::AssertionSuccess();
@@ -179,14 +178,8 @@ TEST(SaveKilledInTmux, ALargeMonthKilledDuringItsSaveIsOneWholeSaveAtTheNextStar
 
 TEST(SaveKilledInTmux, AHangUpKeepsTheUnsavedEntryForTheNextStart) {
     ASSERT_TRUE(test::tmux_available());
-    ProgramParameters p = test::default_parameters();
-    p.slot(20) = 8192 + 16;  // free-form entry
     Books books;
-    books.write("CONTROL", control_bytes(p));
-    books.write("PAYEES", " 0 \r\n");
-    books.write("SRHCODES", " 0 \r\n");
-    books.write("A09.88", test::september_1988_account_bytes());
-    books.write("T09.88", test::september_1988_transaction_bytes());
+    books.put_september_1988();
     {
         test::TmuxSession s(kTally, books.path);
         ASSERT_TRUE(test::enter_accounting_screen(s));
@@ -218,14 +211,8 @@ TEST(SaveKilledInTmux, AHangUpKeepsTheUnsavedEntryForTheNextStart) {
 // next selection 1.
 TEST(SaveKilledInTmux, ClosingTheTerminalOfTheShellKeepsTheUnsavedEntry) {
     ASSERT_TRUE(test::tmux_available());
-    ProgramParameters p = test::default_parameters();
-    p.slot(20) = 8192 + 16;  // free-form entry
     Books books;
-    books.write("CONTROL", control_bytes(p));
-    books.write("PAYEES", " 0 \r\n");
-    books.write("SRHCODES", " 0 \r\n");
-    books.write("A09.88", test::september_1988_account_bytes());
-    books.write("T09.88", test::september_1988_transaction_bytes());
+    books.put_september_1988();
     for (int trial = 1; trial <= 3; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         {
