@@ -1,5 +1,7 @@
-// The real TALLY killed with SIGKILL in the middle of saving a large month:
-// the next start finds one whole save.
+// The real TALLY ended from outside: killed with SIGKILL in the middle of
+// saving a large month (the next start finds one whole save), hung up, or
+// its terminal closed under the shell it was started from (the unsaved
+// entry is kept); and a second TALLY on the same books.
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
@@ -7,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -252,6 +255,42 @@ TEST(SaveKilledInTmux, ClosingTheTerminalOfTheShellKeepsTheUnsavedEntry) {
         }
         EXPECT_FALSE(books.has("R09.88"));
     }
+}
+
+// Two real TALLY processes on one directory: the second says who holds
+// the books and ends after a key, leaving every file as it was.
+TEST(BooksInTmux, ASecondTallyOnTheSameBooksIsRefused) {
+    ASSERT_TRUE(test::tmux_available());
+    Books books;
+    books.put_september_1988();
+    test::TmuxSession first(kTally, books.path);
+    ASSERT_TRUE(test::enter_accounting_screen(first));
+    const int holder = first.program_pid();
+    ASSERT_GT(holder, 0);
+    std::vector<std::pair<std::string, std::string>> before;
+    for (const std::string& name : books.names()) before.emplace_back(name, books.read(name));
+    {
+        test::TmuxSession second(kTally, books.path);
+        ASSERT_TRUE(second.wait_for("THE BOOKS IN THIS DIRECTORY ARE IN USE BY")) << second.capture();
+        EXPECT_NE(second.capture().find("TALLY, PROCESS " + std::to_string(holder) + " ON "),
+                  std::string::npos)
+            << second.capture();
+        EXPECT_NE(second.capture().find("FINISH THAT SESSION FIRST, THEN START TALLY AGAIN"),
+                  std::string::npos);
+        second.send_text(" ");
+        ASSERT_TRUE(second.wait_for("[exit 1]")) << second.capture();
+    }
+    std::vector<std::pair<std::string, std::string>> after;
+    for (const std::string& name : books.names()) after.emplace_back(name, books.read(name));
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    // The first session works on, and gives the books back as it ends.
+    first.send_text("Q");
+    ASSERT_TRUE(first.wait_for("ENTER SELECTION")) << first.capture();
+    first.send_keys("Enter");
+    ASSERT_TRUE(first.wait_for("[exit 0]")) << first.capture();
+    EXPECT_FALSE(books.has("INUSE"));
 }
 
 }  // namespace
