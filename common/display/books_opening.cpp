@@ -35,8 +35,7 @@ void open_books(Console& c, Machine& m, const std::string& program) {
             break;
         case LockOutcome::Kind::HeldByOther:
             if (lock.found)
-                lines(c, {"THE BOOKS IN THIS DIRECTORY ARE IN USE BY",
-                          holder_text(*lock.found),
+                lines(c, {"THE BOOKS IN THIS DIRECTORY ARE IN USE BY", holder_text(*lock.found),
                           "FINISH THAT SESSION FIRST, THEN START " + program + " AGAIN"});
             else
                 lines(c, {"THE BOOKS IN THIS DIRECTORY ARE IN USE BY ANOTHER SESSION",

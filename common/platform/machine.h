@@ -32,8 +32,8 @@ struct Machine {
 // The same machine reaching the files through another file system (a
 // program's watch on the files it read).
 inline Machine with_files(const Machine& m, FileSystem& files) {
-    return Machine{m.terminal, m.clock,  files,  m.printer,           m.shell,
-                   m.launcher, m.memory, m.program_directory, m.processes};
+    return Machine{m.terminal,          m.clock,    files, m.printer, m.shell, m.launcher, m.memory,
+                   m.program_directory, m.processes};
 }
 
 }  // namespace tw

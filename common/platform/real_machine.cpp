@@ -4,10 +4,10 @@
 #include "common/console/terminal_session.h"
 #include "common/platform/clock.h"
 #include "common/platform/memory_gauge.h"
+#include "common/platform/printer_setting.h"
 #include "common/platform/processes.h"
 #include "common/platform/system_file_system.h"
 #include "common/platform/system_launcher.h"
-#include "common/platform/printer_setting.h"
 #include "common/platform/system_shell.h"
 
 namespace tw {
@@ -28,8 +28,8 @@ int run_on_real_machine(const std::string& program, const std::function<int(Mach
         launcher.after_failed_exec = [&] { terminal.resume(); };
         SystemMemoryGauge memory;
         SystemProcesses processes;
-        Machine machine{terminal, clock,    files,  *printer,
-                        shell,    launcher, memory, program_directory, processes};
+        Machine machine{terminal,          clock,    files, *printer, shell, launcher, memory,
+                        program_directory, processes};
         return run(machine);
     });
 }

@@ -40,8 +40,9 @@ void WatchedFileSystem::check_unchanged(const std::string& name, Where where) {
     const std::string now = file_fingerprint(files_.read(name));
     if (now == it->second) return;
     it->second = now;
-    throw ProgramFailure(FailureKind::Other, where,
-                         "FILE '" + name + "' WAS CHANGED ON DISK SINCE IT WAS READ - NOT WRITTEN OVER");
+    throw ProgramFailure(
+        FailureKind::Other, where,
+        "FILE '" + name + "' WAS CHANGED ON DISK SINCE IT WAS READ - NOT WRITTEN OVER");
 }
 
 void WatchedFileSystem::write(const std::string& name, std::string_view bytes, Where where) {

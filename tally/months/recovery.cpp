@@ -1,6 +1,5 @@
 #include "tally/months/recovery.h"
 
-
 #include "common/dates/day_number.h"
 #include "common/files/file_size_limit.h"
 #include "common/files/item_stream.h"

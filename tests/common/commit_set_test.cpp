@@ -215,8 +215,9 @@ TEST(CommitSet, ATargetInADirectoryThatIsNotThereIsRefusedBeforeAnyWrite) {
         set.commit();
         ADD_FAILURE() << "no failure";
     } catch (const ProgramFailure& f) {
-        EXPECT_EQ(std::string(f.what()),
-                  "DIRECTORY '/MNT/BOOKS/' IS MISSING - MOUNT ITS DISK OR CREATE IT, THEN SAVE AGAIN");
+        EXPECT_EQ(
+            std::string(f.what()),
+            "DIRECTORY '/MNT/BOOKS/' IS MISSING - MOUNT ITS DISK OR CREATE IT, THEN SAVE AGAIN");
     }
     EXPECT_EQ(m.operations(), 0);
 }

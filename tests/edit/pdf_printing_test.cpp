@@ -77,9 +77,9 @@ TEST(PdfTestCheck, EachFieldStandsAtItsLineAndColumnWhereverTheCheckIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.paper) + " " + c.position + " " + c.offset);
-        PdfEditRig m(parse_check_stock(std::string(c.paper), std::string(c.position),
-                                       *c.offset ? std::optional<std::string>(c.offset)
-                                                 : std::nullopt));
+        PdfEditRig m(
+            parse_check_stock(std::string(c.paper), std::string(c.position),
+                              *c.offset ? std::optional<std::string>(c.offset) : std::nullopt));
         m.put_layout(test::example_layout());
         m.put_payees(3);
         EXPECT_EQ(m.run_pdf(kTestCheck).end, RunResult::End::WaitingForKey);

@@ -74,7 +74,8 @@ TEST(TestCheck, BlinkingToPrinterWhilePrinting) {
     m.put_payees(1);
     WatchingPrinter printer(m.terminal);
     Machine machine{m.terminal, m.clock,    m.files,  printer,
-                    m.shell,    m.launcher, m.memory, m.machine.program_directory, m.processes};
+                    m.shell,    m.launcher, m.memory, m.machine.program_directory,
+                    m.processes};
     m.terminal.type("615100<Enter>1<Enter><Enter>x");
     test::run_edit_headless(machine);
     EXPECT_EQ(printer.shown_text, "TO PRINTER");
@@ -238,7 +239,8 @@ TEST(TestCheck, PrinterFailureEndsTheProgramWritingNothing) {
     m.put_payees(1);
     BrokenPrinter printer;
     Machine machine{m.terminal, m.clock,    m.files,  printer,
-                    m.shell,    m.launcher, m.memory, m.machine.program_directory, m.processes};
+                    m.shell,    m.launcher, m.memory, m.machine.program_directory,
+                    m.processes};
     m.terminal.type("61343<Enter><Enter>550<Enter>1<Enter><Enter>xx");
     RunResult r = test::run_edit_headless(machine);
     EXPECT_EQ(r.end, RunResult::End::Exited);
@@ -299,8 +301,8 @@ TEST(OverlayLines, ARefusedSelectionIsWipedFromThePrompt) {
         RunResult r = m.run(std::string("612") + key);
         SCOPED_TRACE(key);
         EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
-        EXPECT_EQ(m.row(12), std::string(21, ' ') + "SELECT TO CHANGE  [QUIT]? " +
-                                 std::string(33, ' '));
+        EXPECT_EQ(m.row(12),
+                  std::string(21, ' ') + "SELECT TO CHANGE  [QUIT]? " + std::string(33, ' '));
     }
 }
 

@@ -82,8 +82,8 @@ class LoggedFiles : public FileSystem {
 // the edit command does in a closed month.
 struct AccountingRig : HeadlessMachine {
     LoggedFiles logged{files};
-    Machine logged_machine{terminal, clock,    logged, printer,
-                           shell,    launcher, memory, "/opt/tallywise", processes};
+    Machine logged_machine{terminal, clock,  logged,           printer,  shell,
+                           launcher, memory, "/opt/tallywise", processes};
     Tally t{logged_machine};
     // The screen as shown at each key wait.
     std::vector<std::string> screens;

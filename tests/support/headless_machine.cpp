@@ -1,10 +1,10 @@
 #include "support/headless_machine.h"
 
 #include <fstream>
-
-#include "common/files/books_lock.h"
 #include <sstream>
 #include <stdexcept>
+
+#include "common/files/books_lock.h"
 
 namespace tw::test {
 

@@ -30,8 +30,8 @@ struct HeadlessMachine {
     RecordingLauncher launcher;
     FixedMemoryGauge memory{345678};
     FixedProcesses processes;
-    Machine machine{terminal, clock,  files,           printer,  shell,
-                    launcher, memory, "/opt/tallywise", processes};
+    Machine machine{terminal,         clock,    files, printer, shell, launcher, memory,
+                    "/opt/tallywise", processes};
 
     // Puts the real EDATA220 of the source tree into the current directory.
     void install_help_texts();

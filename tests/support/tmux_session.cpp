@@ -57,11 +57,10 @@ TmuxSession::TmuxSession(InteractiveShell, const std::string& directory) {
     socket_ = "tallywise-test-" + std::to_string(getpid()) + "-" +
               std::to_string(reinterpret_cast<std::uintptr_t>(this) % 100000);
     target_ = "t";
-    const std::string cmd = "tmux -u -L " + socket_ +
-                            " -f /dev/null new-session -d -s t -x 80 -y 25 -c " +
-                            quoted(directory) +
-                            " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
-                            quoted("env PS1='books> ' bash --norc --noprofile -i");
+    const std::string cmd =
+        "tmux -u -L " + socket_ + " -f /dev/null new-session -d -s t -x 80 -y 25 -c " +
+        quoted(directory) + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
+        quoted("env PS1='books> ' bash --norc --noprofile -i");
     if (run(cmd) != 0) throw std::runtime_error("cannot start tmux: " + cmd);
 }
 

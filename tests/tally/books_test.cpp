@@ -131,9 +131,11 @@ TEST(Books, ALockLeftBehindIsTakenOverAfterSayingSo) {
     const Case cases[] = {
         {"its process ended",
          lock_bytes(holder("TLY_INIT", 77, "BOOKKEEPER")),
-         {"THE BOOKS WERE LEFT IN USE BY", "TLY_INIT, PROCESS 77 ON BOOKKEEPER, SINCE 9/15/88 18:30",
+         {"THE BOOKS WERE LEFT IN USE BY",
+          "TLY_INIT, PROCESS 77 ON BOOKKEEPER, SINCE 9/15/88 18:30",
           "WHICH HAS ENDED - TALLY TAKES THEM OVER"}},
-        {"damaged", "\"INUSE\",\"TALLY\"\r\n",
+        {"damaged",
+         "\"INUSE\",\"TALLY\"\r\n",
          {"THE LOCK FILE 'INUSE' WAS DAMAGED - TALLY TAKES THE BOOKS OVER"}},
     };
     for (const Case& c : cases) {
@@ -229,7 +231,8 @@ TEST(Books, ASaveRecordedWhileTheDataDiskWasThereWaitsForIt) {
         away.erase("/MNT/BOOKS/A09.88");
         away.erase("/MNT/BOOKS/T09.88");
         Books unmounted(on_another_disk());
-        for (const auto& name : unmounted.files.names()) unmounted.files.remove(name, Where::Unknown);
+        for (const auto& name : unmounted.files.names())
+            unmounted.files.remove(name, Where::Unknown);
         for (const auto& [name, bytes] : away) unmounted.files.put(name, bytes);
         if (mount_point) unmounted.files.directories.insert("/MNT/BOOKS");
         const RunResult r = unmounted.run("x");
@@ -259,8 +262,7 @@ TEST(Books, AMissingDataDirectoryIsNamedWithWhatToDo) {
     m.files.remove("/MNT/BOOKS/A09.88", Where::Unknown);
     m.files.remove("/MNT/BOOKS/T09.88", Where::Unknown);
     m.run("  ");
-    EXPECT_NE(m.screens.front().find("DATA DIRECTORY '/MNT/BOOKS/' IS MISSING"),
-              std::string::npos);
+    EXPECT_NE(m.screens.front().find("DATA DIRECTORY '/MNT/BOOKS/' IS MISSING"), std::string::npos);
     EXPECT_TRUE(m.ever_shown("MOUNT ITS DISK, OR GIVE ANOTHER DATA PATH WITH SELECTION I"));
     EXPECT_TRUE(m.ever_shown("ENTER SELECTION"));
 }

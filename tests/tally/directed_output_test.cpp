@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/platform/printer_setting.h"
+#include "support/accounting_rig.h"
 #include "support/pdf_reading.h"
 #include "support/temp_dir.h"
-#include "support/accounting_rig.h"
 #include "tally/output/output_indicator.h"
 #include "tally/output/spreadsheet_record.h"
 #include "tally/tally.h"

@@ -128,8 +128,8 @@ TEST(ErrorTrap, FullDiskHalfWayLeavesTheOldFilesAsTheyWere) {
 TEST(ErrorTrap, FullDiskThenYesAfterMakingRoom) {
     AccountingRig m;
     // Room for the lock only.
-    m.files.bytes_until_full = static_cast<long long>(
-        lock_bytes(this_session(m.processes, m.clock, "TALLY")).size());
+    m.files.bytes_until_full =
+        static_cast<long long>(lock_bytes(this_session(m.processes, m.clock, "TALLY")).size());
     m.on_wait = [&m](const HeadlessTerminal& h) {
         if (h.row(h.cursor_row()).rfind(kSaveQuestion, 0) == 0) m.files.bytes_until_full = -1;
     };

@@ -251,8 +251,7 @@ TEST(Recovery, WorkKeptBeforeALaterSaveIsOfferedWithNAsTheDefault) {
         Month m(later.files.contents());
         m.run(std::string(" 1<Enter>") + c.answer + "Q");
         EXPECT_TRUE(m.ever_shown(kQuestion));
-        EXPECT_TRUE(
-            m.ever_shown("T09.88 WAS SAVED AGAIN SINCE: RESTORING UNDOES THAT SAVE"));
+        EXPECT_TRUE(m.ever_shown("T09.88 WAS SAVED AGAIN SINCE: RESTORING UNDOES THAT SAVE"));
         EXPECT_TRUE(m.ever_shown("RESTORE THEM ANYWAY (Y-N)  [N]? "));
         EXPECT_FALSE(m.files.has("R09.88"));
         const auto t = read_transactions(m.files.get("T09.88"), "T09.88", 320);

@@ -241,7 +241,8 @@ TEST(SaveKilledInTmux, ClosingTheTerminalOfTheShellKeepsTheUnsavedEntry) {
         ASSERT_TRUE(books.has("R09.88"));
         EXPECT_FALSE(books.has("INUSE"));
         EXPECT_EQ(books.read("T09.88"), test::september_1988_transaction_bytes());
-        for (const std::string& name : books.names()) EXPECT_FALSE(is_stray_work_file(name)) << name;
+        for (const std::string& name : books.names())
+            EXPECT_FALSE(is_stray_work_file(name)) << name;
         {
             test::TmuxSession s(kTally, books.path);
             ASSERT_TRUE(restore_offered(s));
@@ -271,7 +272,8 @@ TEST(BooksInTmux, ASecondTallyOnTheSameBooksIsRefused) {
     for (const std::string& name : books.names()) before.emplace_back(name, books.read(name));
     {
         test::TmuxSession second(kTally, books.path);
-        ASSERT_TRUE(second.wait_for("THE BOOKS IN THIS DIRECTORY ARE IN USE BY")) << second.capture();
+        ASSERT_TRUE(second.wait_for("THE BOOKS IN THIS DIRECTORY ARE IN USE BY"))
+            << second.capture();
         EXPECT_NE(second.capture().find("TALLY, PROCESS " + std::to_string(holder) + " ON "),
                   std::string::npos)
             << second.capture();
