@@ -102,11 +102,15 @@ std::string shown_directory(FileSystem& fs, const std::string& prefix) {
     return prefix.empty() ? fs.current_directory() : prefix;
 }
 
-// Throws SaveOutOfReach when a file of the record cannot be seen.
+// Throws SaveOutOfReach when a file of the record cannot be seen and its
+// directory is not there or holds no file at all (an empty mount point).
+// A file gone from a directory that holds others was renamed and then
+// removed: the disk is there, and the rest of the save can be finished.
 void check_in_reach(FileSystem& fs, const Record& record) {
     for (const Rename& r : record.renames) {
         if (fs.exists(r.temp) || fs.exists(r.target)) continue;
         const std::string dir = directory_prefix(r.target);
+        if (fs.directory_exists(dir) && !fs.list(dir).empty()) continue;
         throw SaveOutOfReach(dir, "A SAVE CUT SHORT CANNOT BE FINISHED: '" +
                                       shown_directory(fs, dir) + "' CANNOT BE REACHED");
     }

@@ -76,8 +76,10 @@ struct SaveOutOfReach : ProgramFailure {
 // to be finished (the files of that save stand); true when one was found.
 // A record that is not whole is removed (its save never began renaming).
 // A record is finished only when each file it names can be seen (its new
-// file or, already renamed, its target): otherwise SaveOutOfReach names the
-// first directory concerned and nothing is touched.
+// file or, already renamed, its target) or its directory, holding other
+// files, is plainly there: otherwise (a missing directory, an empty mount
+// point) SaveOutOfReach names the first directory concerned and nothing is
+// touched.
 bool finish_interrupted_save(FileSystem& fs);
 
 // Removes the temporary files our saves leave when they are cut short (the

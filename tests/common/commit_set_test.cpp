@@ -205,6 +205,31 @@ TEST(CommitSet, AFileRemovedWithTheSaveGoesInTheSameCommit) {
     }
 }
 
+TEST(CommitSet, ARecordWhoseFilesCannotBeSeenIsKeptUnlessItsDirectoryIsPlainlyThere) {
+    // A09.88 and its new file are both gone: on an empty mount point the
+    // record waits for the disk; in a directory with other files it was
+    // renamed and removed since, and the rest of the save is finished.
+    for (const bool others : {false, true}) {
+        SCOPED_TRACE(others ? "other files there" : "an empty directory");
+        MemoryFileSystem m;
+        m.directories.insert("/BOOKS");
+        m.put("CONTROL.$$$", "new control");
+        if (others) m.put("/BOOKS/A08.88", "August");
+        m.put(kCommitRecordFile,
+              "\"COMMIT\",2\r\n\"CONTROL.$$$\",\"CONTROL\"\r\n"
+              "\"/BOOKS/A09.88.$$$\",\"/BOOKS/A09.88\"\r\n\"END\"\r\n");
+        if (others) {
+            EXPECT_TRUE(finish_interrupted_save(m));
+            EXPECT_EQ(m.get("CONTROL"), "new control");
+            EXPECT_FALSE(m.has(kCommitRecordFile));
+        } else {
+            EXPECT_THROW(finish_interrupted_save(m), SaveOutOfReach);
+            EXPECT_TRUE(m.has(kCommitRecordFile));
+            EXPECT_TRUE(m.has("CONTROL.$$$"));
+        }
+    }
+}
+
 TEST(CommitSet, ATargetInADirectoryThatIsNotThereIsRefusedBeforeAnyWrite) {
     MemoryFileSystem m;
     m.put("CONTROL", "old");
