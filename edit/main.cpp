@@ -18,11 +18,10 @@ const tw::ProgramDescription kTlyEdit{
 
 int main(int argc, char** argv) {
     using namespace tw;
-    const std::vector<std::string> args = program_arguments(argc, argv);
+    std::vector<std::string> args = program_arguments(argc, argv);
     // The command-line options work without a terminal.
     return run_guarded("tly_edit", [&] {
-        if (auto status = handle_standard_options(args, kTlyEdit, std::cout, std::cerr))
-            return *status;
+        if (auto status = handle_command_line(args, kTlyEdit, std::cout, std::cerr)) return *status;
         return run_on_real_machine("TLY_EDIT", run_tly_edit);
     });
 }

@@ -18,11 +18,10 @@ const tw::ProgramDescription kTlyInit{
 
 int main(int argc, char** argv) {
     using namespace tw;
-    const std::vector<std::string> args = program_arguments(argc, argv);
+    std::vector<std::string> args = program_arguments(argc, argv);
     // The command-line options work without a terminal.
     return run_guarded("tly_init", [&] {
-        if (auto status = handle_standard_options(args, kTlyInit, std::cout, std::cerr))
-            return *status;
+        if (auto status = handle_command_line(args, kTlyInit, std::cout, std::cerr)) return *status;
         return run_on_real_machine("TLY_INIT", [](Machine& m) { return run_tly_init(m); });
     });
 }

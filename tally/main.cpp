@@ -19,21 +19,21 @@ const tw::ProgramDescription kTally{
     "                     write the months FROM to TO (MM.YY, 09.88 for September\n"
     "                     1988) as a plain-text journal on standard output, for\n"
     "                     ledger or hledger; no file is written and the terminal\n"
-    "                     is not used\n"};
+    "                     is not used\n",
+    /*reads_printer=*/true, /*reads_shell=*/true, /*own_option=*/"--journal"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace tw;
-    const std::vector<std::string> args = program_arguments(argc, argv);
+    std::vector<std::string> args = program_arguments(argc, argv);
     // The command-line options work without a terminal.
     return run_guarded("tally", [&] {
-        if (!args.empty() && args[0] == "--journal") {
+        if (auto status = handle_command_line(args, kTally, std::cout, std::cerr)) return *status;
+        if (!args.empty()) {
             SystemFileSystem files;
             return run_journal_export(files, args, std::cout, std::cerr);
         }
-        if (auto status = handle_standard_options(args, kTally, std::cout, std::cerr))
-            return *status;
         return run_on_real_machine("TALLY", [](Machine& m) { return run_tally(m); });
     });
 }

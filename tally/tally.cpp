@@ -19,12 +19,21 @@ Tally::Tally(Machine& m) : machine(m), console(m.terminal), help(m.files, m.prog
     console.version_text = version_text;
 }
 
+ProgramParameters parameters_to_store(const Tally& t) {
+    ProgramParameters p = t.params;
+    if (t.colours_in_control) {
+        p.foreground = t.colours_in_control->first;
+        p.background = t.colours_in_control->second;
+    }
+    return p;
+}
+
 ProgramParameters control_as_named(Tally& t) {
     // A setting written at once leaves CONTROL naming the month it named:
     // the month in memory may be an earlier, closed one that is only being
     // looked at, or one whose files are missing. Only saving or closing the
     // month changes the names.
-    ProgramParameters p = t.params;
+    ProgramParameters p = parameters_to_store(t);
     if (const auto on_disk = t.machine.files.read(kControlFile)) {
         const ProgramParameters named = parse_control(*on_disk);
         if (!named.account_file.empty()) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "common/console/console.h"
 #include "common/dates/date_prompt.h"
@@ -33,6 +35,9 @@ struct Tally {
     std::string version_text = kTallyVersion;
     std::string version_and_date = std::string(kTallyVersion) + "   9/16/88";
     std::string adapter = "COLOR";
+    // On a screen without colours (NO_COLOR) the month is worked in 7 on 0;
+    // the colours CONTROL holds stay in it until F6 chooses others.
+    std::optional<std::pair<int, int>> colours_in_control;
     char delimiter = '|';
     // Full names of the month's files (data directory + bare name).
     std::string account_file_name;
@@ -109,7 +114,11 @@ int run_tally(Tally& t);
 // ACCOUNTING DATA?  [Y]" until Enter, "Y" or "N"; "Y" saves as Q does.
 void offer_save(Tally& t);
 
-// The parameters in memory with the month names CONTROL holds on disk.
+// The parameters in memory as CONTROL stores them (the colours it holds
+// while the screen shows none).
+ProgramParameters parameters_to_store(const Tally& t);
+
+// The same with the month names CONTROL holds on disk.
 ProgramParameters control_as_named(Tally& t);
 
 // Writes CONTROL from memory, still naming the month it named.

@@ -22,11 +22,27 @@ Key HeadlessTerminal::read_key() {
         terminate_after_keys = -1;
         throw TerminationRequested(termination_signal);
     }
-    if (keys_.empty()) throw KeysExhausted();
-    Key k = keys_.front();
-    keys_.pop_front();
-    ++keys_read_;
-    return k;
+    for (;;) {
+        if (keys_.empty()) throw KeysExhausted();
+        Key k = keys_.front();
+        keys_.pop_front();
+        ++keys_read_;
+        // Ctrl-L redraws, as on the real terminal; the program never sees it.
+        if (k == Key::character(kRedrawKey)) {
+            ++redraws_;
+            continue;
+        }
+        return k;
+    }
+}
+
+bool HeadlessTerminal::key_waiting() {
+    while (!keys_.empty() && keys_.front() == Key::character(kRedrawKey)) {
+        keys_.pop_front();
+        ++keys_read_;
+        ++redraws_;
+    }
+    return !keys_.empty();
 }
 
 std::string HeadlessTerminal::text_at(int r, int c, int n) const {

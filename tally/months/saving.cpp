@@ -61,7 +61,7 @@ void write_search_code_file(Tally& t) {
 }
 
 void add_control_file(Tally& t, CommitSet& set) {
-    set.add(kControlFile, control_bytes(t.params), Where::WriteControl);
+    set.add(kControlFile, control_bytes(parameters_to_store(t)), Where::WriteControl);
 }
 
 void add_account_file(Tally& t, CommitSet& set) {
