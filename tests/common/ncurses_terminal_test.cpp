@@ -287,6 +287,70 @@ TEST_F(NcursesTerminalTest, AVisibleCursorIsShownWithTheNormalCapabilityAndShape
     }
 }
 
+TEST_F(NcursesTerminalTest, CtrlLRedrawsTheWholeScreenAndIsNoKey) {
+    Pty pty(25, 80);
+    OPEN_OR_SKIP(term, pty);
+    Screen screen;
+    screen.put_text(2, 1, "MENU", 0x07);
+    screen.put_text(24, 70, "BOTTOM", 0x07);
+    term->show(screen);
+    ASSERT_TRUE(pty.saw("BOTTOM"));
+    pty.forget_output();
+    // Only Ctrl-L waiting: it redraws, and no key is waiting.
+    // The terminal redraws when it next looks for a key.
+    pty.type("\x0c");
+    bool redrawn = false;
+    for (int i = 0; i < 200000 && !redrawn; ++i) {
+        EXPECT_FALSE(term->key_waiting());
+        redrawn = pty.output().find("MENU") != std::string::npos;
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(redrawn);
+    EXPECT_TRUE(pty.saw("BOTTOM"));
+    pty.forget_output();
+    pty.type("\x0c" "a");
+    EXPECT_EQ(term->read_key(), Key::character('a'));
+    EXPECT_TRUE(pty.saw("MENU"));
+    EXPECT_TRUE(pty.saw("BOTTOM"));
+    EXPECT_FALSE(term->key_waiting());
+}
+
+TEST_F(NcursesTerminalTest, NoColorShowsAttributesWithoutColours) {
+    Pty pty(25, 80);
+    NcursesTerminal::Options options = pty.options();
+    options.no_color = true;
+    std::unique_ptr<NcursesTerminal> term;
+    try {
+        term = std::make_unique<NcursesTerminal>(options);
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "no terminal description for the test type";
+    }
+    EXPECT_TRUE(term->monochrome());
+    Screen screen;
+    screen.put_text(1, 1, "NOTICE", 0x1E);  // yellow on blue
+    screen.put_text(3, 1, "BANNER", 0x70);  // reverse
+    screen.put_text(5, 1, "PLAIN", 0x07);
+    term->show(screen);
+    ASSERT_TRUE(pty.saw("PLAIN"));
+    // The attribute sequences (SGR): no colour among them at all, and a
+    // background shown as reverse video (7).
+    const std::string out = pty.output();
+    bool reverse = false;
+    for (std::size_t at = out.find("\x1b["); at != std::string::npos;
+         at = out.find("\x1b[", at + 1)) {
+        const std::size_t end = out.find_first_not_of("0123456789;", at + 2);
+        if (end == std::string::npos || out[end] != 'm') continue;
+        std::string params = out.substr(at + 2, end - at - 2) + ";";
+        for (std::size_t p = 0, semi; (semi = params.find(';', p)) != std::string::npos;
+             p = semi + 1) {
+            const int n = semi > p ? std::stoi(params.substr(p, semi - p)) : 0;
+            EXPECT_FALSE((n >= 30 && n <= 49) || (n >= 90 && n <= 107)) << n << " in " << out;
+            if (n == 7) reverse = true;
+        }
+    }
+    EXPECT_TRUE(reverse) << out;
+}
+
 TEST_F(NcursesTerminalTest, ClosedTerminalEndsTheProgramInsteadOfSpinning) {
     Pty pty(25, 80);
     OPEN_OR_SKIP(term, pty);

@@ -36,7 +36,12 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
     : TmuxSession(program, directory, {}) {}
 
 TmuxSession::TmuxSession(const std::string& program, const std::string& directory,
-                         const std::vector<std::string>& environment) {
+                         const std::vector<std::string>& environment)
+    : TmuxSession(program, directory, environment, {}) {}
+
+TmuxSession::TmuxSession(const std::string& program, const std::string& directory,
+                         const std::vector<std::string>& environment,
+                         const std::vector<std::string>& arguments) {
     // Through env rather than tmux's -e: tmux sets SHELL itself.
     std::string settings = environment.empty() ? "" : "env ";
     for (const std::string& e : environment) settings += quoted(e) + " ";
@@ -48,8 +53,10 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
                       " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
                       // The pane outlives the program, so that what it left on
                       // the terminal and its exit status can be read.
-                      settings + "sh -c " + quoted("\"$0\"; echo \"[exit $?]\"; exec cat") + " " +
+                      settings + "sh -c " +
+                      quoted("\"$0\" \"$@\"; echo \"[exit $?]\"; exec cat") + " " +
                       quoted(program);
+    for (const std::string& a : arguments) cmd += " " + quoted(a);
     if (run(cmd) != 0) throw std::runtime_error("cannot start tmux: " + cmd);
 }
 

@@ -15,6 +15,10 @@ class TmuxSession {
     // The same with more environment settings for the program ("NAME=value").
     TmuxSession(const std::string& program, const std::string& directory,
                 const std::vector<std::string>& environment);
+    // The same with arguments for the program.
+    TmuxSession(const std::string& program, const std::string& directory,
+                const std::vector<std::string>& environment,
+                const std::vector<std::string>& arguments);
     ~TmuxSession();
     TmuxSession(const TmuxSession&) = delete;
     TmuxSession& operator=(const TmuxSession&) = delete;
