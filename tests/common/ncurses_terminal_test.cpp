@@ -23,6 +23,7 @@
 #include "common/console/cp437.h"
 #include "common/console/screen.h"
 #include "common/errors/failure.h"
+#include "support/sgr_parameters.h"
 
 namespace tw {
 namespace {
@@ -332,21 +333,13 @@ TEST_F(NcursesTerminalTest, NoColorShowsAttributesWithoutColours) {
     screen.put_text(5, 1, "PLAIN", 0x07);
     term->show(screen);
     ASSERT_TRUE(pty.saw("PLAIN"));
-    // The attribute sequences (SGR): no colour among them at all, and a
+    // The attribute sequences: no colour among them at all, and a
     // background shown as reverse video (7).
     const std::string out = pty.output();
     bool reverse = false;
-    for (std::size_t at = out.find("\x1b["); at != std::string::npos;
-         at = out.find("\x1b[", at + 1)) {
-        const std::size_t end = out.find_first_not_of("0123456789;", at + 2);
-        if (end == std::string::npos || out[end] != 'm') continue;
-        std::string params = out.substr(at + 2, end - at - 2) + ";";
-        for (std::size_t p = 0, semi; (semi = params.find(';', p)) != std::string::npos;
-             p = semi + 1) {
-            const int n = semi > p ? std::stoi(params.substr(p, semi - p)) : 0;
-            EXPECT_FALSE((n >= 30 && n <= 49) || (n >= 90 && n <= 107)) << n << " in " << out;
-            if (n == 7) reverse = true;
-        }
+    for (const int n : test::sgr_parameters(out)) {
+        EXPECT_FALSE(test::is_colour_parameter(n)) << n << " in " << out;
+        if (n == 7) reverse = true;
     }
     EXPECT_TRUE(reverse) << out;
 }
