@@ -7,13 +7,14 @@ DATA ?= data
 BUILD ?= build
 TEST_BUILD ?= build-test
 PREFIX ?= /usr/local
-# What the programs need to build.
-PACKAGES := cmake ninja-build g++ make libncurses-dev
+# What the programs need to build (libharu makes the PDF printer's pages).
+PACKAGES := cmake ninja-build g++ make libncurses-dev libhpdf-dev
 # What the tests and benchmarks need besides: the test libraries, tmux and
-# ledger for the tests of the real programs, the manual-page checkers and
-# the Debian tools for the package test and `make deb`.
-TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev tmux ledger mandoc man-db \
-                 dpkg-dev debhelper fakeroot lintian
+# ledger for the tests of the real programs, poppler-utils to read the
+# PDFs back, the manual-page checkers and the Debian tools for the package
+# test and `make deb`.
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev tmux ledger poppler-utils \
+                 mandoc man-db dpkg-dev debhelper fakeroot lintian
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Installs those of the packages named that are missing (one look at dpkg).

@@ -12,7 +12,7 @@
 #include "common/files/program_parameters.h"
 #include "common/files/transaction.h"
 #include "common/platform/memory_file_system.h"
-#include "tally/entry/posting.h"
+#include "tally/accounts/posting.h"
 #include "tally/journal/journal_export.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "tally/analysis/many_months_search.h"
 #include "tally/lists/list_editor.h"
 #include "tally/lists/standard_editor.h"
+#include "tally/months/exit_modes.h"
 #include "tally/months/month_loader.h"
 #include "tally/output/delete_directed_files.h"
 
@@ -170,11 +171,6 @@ void run_selection(Tally& t, int selection) {
 }
 
 }  // namespace
-
-void quit_tally(Tally& t) {
-    t.console.closing_screen(t.params.slot(16) == 0);
-    throw ProgramEnd{0};
-}
 
 void main_menu(Tally& t) {
     Console& c = t.console;

@@ -7,7 +7,4 @@ namespace tw {
 // again until the user quits or starts a companion program.
 void main_menu(Tally& t);
 
-// Quit TALLY: the closing screen and the end of the program.
-[[noreturn]] void quit_tally(Tally& t);
-
 }  // namespace tw

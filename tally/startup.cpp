@@ -10,17 +10,17 @@
 #include "common/files/file_size_limit.h"
 #include "common/files/month_files.h"
 #include "common/files/over_limit.h"
+#include "tally/accounting_commands.h"
 #include "tally/screen/calendar.h"
 #include "tally/screen/colour_change.h"
-#include "tally/screen/commands.h"
 #include "tally/screen/handler_keys.h"
 
 namespace tw {
 
 void read_control(Tally& t) {
     Console& c = t.console;
-    auto bytes = read_data_file(t.machine.files, kControlFile, kLargestControlFile,
-                                Where::ReadControl);
+    auto bytes =
+        read_data_file(t.machine.files, kControlFile, kLargestControlFile, Where::ReadControl);
     if (!bytes) {
         c.print_line("FILE 'CONTROL' IS MISSING");
         fatal_path(c, {});

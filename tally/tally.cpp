@@ -8,6 +8,7 @@
 #include "common/errors/explanation.h"
 #include "common/errors/fatal_path.h"
 #include "common/files/over_limit.h"
+#include "tally/accounting_commands.h"
 #include "tally/main_menu.h"
 #include "tally/months/recovery.h"
 #include "tally/months/saving.h"
@@ -15,7 +16,11 @@
 
 namespace tw {
 
-Tally::Tally(Machine& m) : machine(m), console(m.terminal), help(m.files, m.program_directory) {
+Tally::Tally(Machine& m)
+    : machine(m),
+      console(m.terminal),
+      help(m.files, m.program_directory),
+      commands(accounting_commands()) {
     console.version_text = version_text;
 }
 

@@ -13,12 +13,12 @@
 #include "common/files/transaction.h"
 #include "common/platform/machine.h"
 #include "tally/checks/check_state.h"
-#include "tally/screen/commands.h"
-#include "tally/screen/help_window.h"
-#include "tally/entry/list_windows.h"
-#include "tally/entry/transaction_entry.h"
+#include "tally/command_screen/command_table.h"
+#include "tally/entry/entry_state.h"
 #include "tally/listings/listings_state.h"
 #include "tally/output/output_state.h"
+#include "tally/screen/help_window_state.h"
+#include "tally/screen/list_window_state.h"
 
 namespace tw {
 
@@ -80,7 +80,7 @@ struct Tally {
     OutputState output;           // the destination of the listing running
 
     // --- accounting screen ---
-    CommandTable commands = accounting_commands();  // the routine of each letter
+    CommandTable commands;  // the routine of each letter (the accounting commands)
     HelpWindow help_window;
     int command_index = 0;    // 1-26: the command running, or the last one run
     int lines_used = 0;       // how far the last command's output went (2 at the prompt)

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -20,10 +21,21 @@ namespace {
 
 // One line per setting: the settings table of --help (and of the manual
 // pages, which a test holds to it).
+// A name too long for its column stands on a line of its own; the lines of
+// the text after the first are indented to the column.
 void print_setting(std::ostream& out, const char* name, const char* text) {
+    constexpr std::size_t kColumn = 21;
+    const std::string indent(kColumn, ' ');
     std::string line = std::string("  ") + name;
-    line.resize(21, ' ');
-    out << line << text << "\n";
+    if (line.size() >= kColumn - 1)
+        out << line << "\n" << indent;
+    else
+        out << line << std::string(kColumn - line.size(), ' ');
+    for (const char* c = text; *c != '\0'; ++c) {
+        out << *c;
+        if (*c == '\n') out << indent;
+    }
+    out << "\n";
 }
 
 void print_help(const ProgramDescription& p, std::ostream& out) {
@@ -44,8 +56,20 @@ void print_help(const ProgramDescription& p, std::ostream& out) {
     if (p.reads_printer)
         print_setting(out, "TALLYWISE_PRINTER",
                       "where printed output goes: a device or file path, or\n"
-                      "                     |command to pipe each print job to a command; without\n"
-                      "                     it, output is appended to LPT1.PRN in the data directory");
+                      "|command to pipe each print job to a command; without\n"
+                      "it, output is appended to LPT1.PRN in the data directory.\n"
+                      "pdf:DIR makes each job a PDF file in DIR, pdf|command\n"
+                      "pipes each job's PDF to a command (pdf|lp)");
+    if (p.reads_printer) {
+        print_setting(out, "TALLYWISE_PAPER", "the PDF's paper: letter (the default) or a4");
+        print_setting(out, "TALLYWISE_CHECK_POSITION",
+                      "where a check stands on the PDF's page: page (a page of\n"
+                      "its own, the default), or top, middle or bottom of a\n"
+                      "three-check sheet");
+        print_setting(out, "TALLYWISE_PRINT_OFFSET",
+                      "RIGHT,DOWN: moves everything on the PDF's pages, in\n"
+                      "inches or millimetres (0.1in,-2mm)");
+    }
     if (p.reads_shell)
         print_setting(out, "SHELL", "the shell of the special exits (F5); /bin/sh when unset");
     print_setting(out, "NO_COLOR", "set and not empty: no colours, as on a monochrome screen");
@@ -58,7 +82,7 @@ void print_help(const ProgramDescription& p, std::ostream& out) {
 }
 
 bool is_own_option(const std::string& arg, const ProgramDescription& p) {
-    return p.own_option != nullptr && arg == p.own_option;
+    return std::find(p.own_options.begin(), p.own_options.end(), arg) != p.own_options.end();
 }
 
 struct DataOption {

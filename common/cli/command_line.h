@@ -18,9 +18,9 @@ struct ProgramDescription {
     // exits.
     bool reads_printer = true;
     bool reads_shell = true;
-    // The program's own option (its values follow it), handled by the
-    // program after the data directory is entered; nullptr for none.
-    const char* own_option = nullptr;
+    // The program's own options (their values follow them), handled by the
+    // program after the data directory is entered.
+    std::vector<std::string> own_options = {};
 };
 
 // The setting that names the data directory, like --data.
@@ -32,7 +32,7 @@ std::vector<std::string> program_arguments(int argc, char** argv);
 // The options every program knows: --help and --version print to `out`
 // and give status 0; any other argument gives a one-line message on `err`
 // and status 2. Nothing (the program runs as usual) without arguments, or
-// when the first is the program's own option.
+// when the first is one of the program's own options.
 std::optional<int> handle_standard_options(const std::vector<std::string>& args,
                                            const ProgramDescription& program, std::ostream& out,
                                            std::ostream& err);

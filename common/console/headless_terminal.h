@@ -24,9 +24,14 @@ class HeadlessTerminal : public Terminal {
     HeadlessTerminal() = default;
     explicit HeadlessTerminal(std::string_view script) { type(script); }
 
-    // Add keys to the script (key-script syntax).
+    // Add keys to the script (key-script syntax). The keys after a
+    // "<Wait>" are typed only once the program waits for a key: until then
+    // no key is waiting for a program that looks between two steps.
     void type(std::string_view script);
-    void type(const Key& key) { keys_.push_back(key); }
+    void type(const Key& key) {
+        keys_.push_back(key);
+        typed_at_wait_.push_back(false);
+    }
     std::size_t keys_left() const { return keys_.size(); }
 
     void show(const Screen& screen) override;
@@ -73,6 +78,8 @@ class HeadlessTerminal : public Terminal {
 
   private:
     std::deque<Key> keys_;
+    // Alongside keys_: true for the first key after a "<Wait>".
+    std::deque<bool> typed_at_wait_;
     Screen shown_;
     int beeps_ = 0;
     int suspends_ = 0;

@@ -8,7 +8,7 @@
 #include "common/platform/resource_directory.h"
 #include "common/platform/system_file_system.h"
 #include "common/platform/system_launcher.h"
-#include "common/platform/system_printer.h"
+#include "common/platform/printer_setting.h"
 #include "common/platform/system_shell.h"
 
 // Where EDATA220 is installed, seen from the programs' directory.
@@ -19,11 +19,12 @@
 namespace tw {
 
 int run_on_real_machine(const std::string& program, const std::function<int(Machine&)>& run) {
+    // A printer setting that cannot be read is said before the screen starts.
+    SystemClock clock;
+    const std::unique_ptr<Printer> printer = printer_from_environment(clock);
     return run_on_terminal(program, [&](NcursesTerminal& terminal) {
         const std::string program_directory = running_program_directory();
-        SystemClock clock;
         SystemFileSystem files;
-        SystemPrinter printer = SystemPrinter::from_environment();
         SystemShell shell = SystemShell::from_environment();
         SystemLauncher launcher(program_directory);
         // The companion program gets the terminal as the shell left it,
@@ -32,7 +33,7 @@ int run_on_real_machine(const std::string& program, const std::function<int(Mach
         launcher.before_exec = [&] { terminal.hand_over(); };
         launcher.after_failed_exec = [&] { terminal.resume(); };
         SystemMemoryGauge memory;
-        Machine machine{terminal, clock,    files,  printer,
+        Machine machine{terminal, clock,    files,  *printer,
                         shell,    launcher, memory,
                         resource_directory(program_directory, kHelpTextFile,
                                            TALLYWISE_RESOURCES_FROM_BIN)};

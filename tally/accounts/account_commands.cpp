@@ -1,8 +1,8 @@
 #include "tally/accounts/account_commands.h"
 
 #include "common/files/number_text.h"
-#include "tally/entry/posting.h"
-#include "tally/months/closed_banner.h"
+#include "tally/accounts/posting.h"
+#include "tally/screen/closed_banner.h"
 #include "tally/screen/status_line.h"
 
 namespace tw {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tally/accounts/account_cells.h"
-#include "tally/entry/posting.h"
+#include "tally/accounts/posting.h"
 
 namespace tw {
 

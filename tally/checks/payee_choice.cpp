@@ -6,8 +6,8 @@
 
 #include "common/display/text_attribute.h"
 #include "common/files/number_text.h"
-#include "tally/entry/list_windows.h"
-#include "tally/lists/payee_addition.h"
+#include "tally/checks/payee_addition.h"
+#include "tally/screen/list_windows.h"
 #include "tally/tally.h"
 
 namespace tw {

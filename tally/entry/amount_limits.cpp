@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tally/entry/posting.h"
+#include "tally/accounts/posting.h"
 
 namespace tw {
 

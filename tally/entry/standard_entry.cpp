@@ -6,7 +6,7 @@
 #include "common/files/file_size_limit.h"
 #include "common/files/number_text.h"
 #include "common/files/standard_transactions.h"
-#include "tally/months/closed_banner.h"
+#include "tally/screen/closed_banner.h"
 #include "tally/tally.h"
 #include "tally/entry/transaction_entry.h"
 

@@ -1,10 +1,10 @@
 #include "tally/entry/transaction_delete.h"
 
-#include "tally/entry/posting.h"
+#include "tally/accounts/posting.h"
 #include "tally/entry/transaction_edit.h"
 #include "tally/listings/display_transactions.h"
 #include "tally/listings/list_transaction.h"
-#include "tally/months/closed_banner.h"
+#include "tally/screen/closed_banner.h"
 #include "tally/tally.h"
 
 namespace tw {

@@ -1,7 +1,7 @@
 #include "tally/listings/code_search.h"
 
-#include "tally/entry/list_windows.h"
 #include "tally/listings/list_transaction.h"
+#include "tally/screen/list_windows.h"
 #include "tally/tally.h"
 
 namespace tw {

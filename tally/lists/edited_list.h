@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/errors/failure.h"
-#include "tally/entry/list_windows.h"
+#include "tally/screen/list_windows.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tally/screen/commands.h"
+#include "tally/command_screen/command_table.h"
 
 namespace tw {
 

@@ -2,7 +2,6 @@
 
 #include "common/display/show_help_text.h"
 #include "common/files/number_text.h"
-#include "tally/main_menu.h"
 #include "tally/months/saving.h"
 
 namespace tw {
@@ -83,6 +82,11 @@ void leave_to_system(Tally& t, bool restore_directory) {
         c.locate(17, 1);
         system_error(t, failure_number(FailureKind::Other));
     }
+}
+
+void quit_tally(Tally& t) {
+    t.console.closing_screen(t.params.slot(16) == 0);
+    throw ProgramEnd{0};
 }
 
 void exit_modes(Tally& t) {

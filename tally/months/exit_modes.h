@@ -9,6 +9,9 @@ namespace tw {
 // that; "R" or Enter returns to the interrupted input as it was.
 void exit_modes(Tally& t);
 
+// Quit TALLY: the closing screen and the end of the program.
+[[noreturn]] void quit_tally(Tally& t);
+
 // Leaving to the command shell: the month saved first while the accounting
 // selection runs, the instructions of EDATA220, the terminal handed to the
 // shell and taken back. With `restore_directory` the current directory is

@@ -1,17 +1,17 @@
 #include "tally/months/month_close.h"
 
+#include "common/dates/day_number.h"
 #include "common/files/account.h"
 #include "common/files/month_files.h"
-#include "tally/accounts/account_pages.h"
-#include "tally/months/closed_banner.h"
-#include "common/dates/day_number.h"
 #include "common/files/number_text.h"
 #include "common/files/over_limit.h"
+#include "tally/accounts/account_pages.h"
+#include "tally/accounts/status_data.h"
 #include "tally/months/month_loader.h"
 #include "tally/months/next_month.h"
 #include "tally/months/recovery.h"
 #include "tally/months/saving.h"
-#include "tally/accounts/status_data.h"
+#include "tally/screen/closed_banner.h"
 
 namespace tw {
 

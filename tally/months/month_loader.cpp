@@ -7,7 +7,7 @@
 #include "common/files/over_limit.h"
 #include "tally/accounts/account_pages.h"
 #include "tally/months/recovery.h"
-#include "tally/screen/accounting_screen.h"
+#include "tally/command_screen/accounting_screen.h"
 #include "tally/screen/status_line.h"
 
 namespace tw {

@@ -1,7 +1,7 @@
 #include "tally/months/next_month.h"
 
 #include "common/files/file_size_limit.h"
-#include "tally/entry/posting.h"
+#include "tally/accounts/posting.h"
 
 namespace tw {
 

@@ -10,7 +10,7 @@
 #include "common/files/payee_list.h"
 #include "common/files/search_code_list.h"
 #include "tally/accounts/account_pages.h"
-#include "tally/months/closed_banner.h"
+#include "tally/screen/closed_banner.h"
 
 namespace tw {
 

@@ -4,8 +4,8 @@
 #include "common/files/payee_list.h"
 #include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
-#include "tally/months/closed_banner.h"
 #include "tally/months/recovery.h"
+#include "tally/screen/closed_banner.h"
 
 namespace tw {
 

@@ -9,7 +9,7 @@
 #include "common/platform/memory_file_system.h"
 #include "support/headless_machine.h"
 #include "support/month_fixture.h"
-#include "tally/screen/commands.h"
+#include "tally/command_screen/command_table.h"
 #include "tally/tally.h"
 
 namespace tw::test {

@@ -10,7 +10,7 @@
 #include "common/errors/failure.h"
 #include "common/files/account.h"
 #include "common/files/transaction.h"
-#include "tally/entry/posting.h"
+#include "tally/accounts/posting.h"
 #include "tally/months/recovery.h"
 
 namespace tw::test {

@@ -1,4 +1,4 @@
-#include "tally/screen/accounting_screen.h"
+#include "tally/command_screen/accounting_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include "common/errors/failure.h"
 #include "support/headless_machine.h"
 #include "support/month_fixture.h"
-#include "tally/screen/commands.h"
-#include "tally/screen/help_window.h"
+#include "tally/accounting_commands.h"
 #include "tally/main_menu.h"
-#include "tally/startup.h"
+#include "tally/screen/help_window.h"
 #include "tally/screen/status_line.h"
+#include "tally/startup.h"
 #include "tally/tally.h"
 
 namespace tw {

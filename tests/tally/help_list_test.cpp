@@ -3,7 +3,7 @@
 #include <string>
 
 #include "entry_rig.h"
-#include "tally/screen/help_lists.h"
+#include "tally/command_screen/help_lists.h"
 #include "tally/screen/help_window.h"
 
 namespace tw {

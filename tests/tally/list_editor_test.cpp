@@ -9,7 +9,7 @@
 
 #include "entry_rig.h"
 #include "support/headless_machine.h"
-#include "tally/lists/payee_addition.h"
+#include "tally/checks/payee_addition.h"
 #include "tally/tally.h"
 
 namespace tw {

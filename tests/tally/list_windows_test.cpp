@@ -1,4 +1,4 @@
-#include "tally/entry/list_windows.h"
+#include "tally/screen/list_windows.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "common/files/program_parameters.h"
 #include "common/files/transaction.h"
 #include "support/accounting_rig.h"
-#include "tally/months/closed_banner.h"
 #include "tally/accounts/status_data.h"
+#include "tally/screen/closed_banner.h"
 
 namespace tw {
 namespace {

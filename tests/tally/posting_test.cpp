@@ -1,4 +1,4 @@
-#include "tally/entry/posting.h"
+#include "tally/accounts/posting.h"
 
 #include <gtest/gtest.h>
 

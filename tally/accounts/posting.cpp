@@ -1,4 +1,4 @@
-#include "tally/entry/posting.h"
+#include "tally/accounts/posting.h"
 
 #include "common/files/number_text.h"
 #include "tally/tally.h"

@@ -1,4 +1,4 @@
-#include "tally/screen/help_lists.h"
+#include "tally/command_screen/help_lists.h"
 
 #include "common/dates/day_number.h"
 #include "common/files/number_text.h"

@@ -1,4 +1,4 @@
-#include "tally/lists/payee_addition.h"
+#include "tally/checks/payee_addition.h"
 
 #include "tally/tally.h"
 

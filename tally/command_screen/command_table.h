@@ -36,16 +36,4 @@ constexpr int command_letter(char capital) {
 // their count and total for row 25 and the printer.
 bool lists_transactions(int index);
 
-// The accounting commands as built so far.
-CommandTable accounting_commands();
-
-// Binds TALLY's function keys F1 to F8 (F6 is bound with the colour
-// change at start-up) and installs the step that enables the keys again
-// when a handler of F1 to F6 returns.
-void bind_function_keys(Tally& t);
-
-// The keys enabled again when a handler of F1 to F6 returns: those of the
-// running screen, and F9 and F10 while the help window is shown and current.
-void enable_keys_after_function_key(Tally& t);
-
 }  // namespace tw

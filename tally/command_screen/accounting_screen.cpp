@@ -1,11 +1,11 @@
-#include "tally/screen/accounting_screen.h"
+#include "tally/command_screen/accounting_screen.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "common/checks/picture_format.h"
+#include "tally/command_screen/command_table.h"
 #include "tally/output/directed_output.h"
-#include "tally/screen/commands.h"
 #include "tally/screen/help_window.h"
 #include "tally/screen/status_line.h"
 

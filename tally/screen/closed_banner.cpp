@@ -1,4 +1,4 @@
-#include "tally/months/closed_banner.h"
+#include "tally/screen/closed_banner.h"
 
 #include <string>
 
