@@ -88,13 +88,8 @@ TEST(DebianPackage, BuildsInstallsAndRunsFromTheScratchRoot) {
     // from the installed EDATA220, the month from the books.
     test::TmuxSession s(root + "/usr/bin/tally", work.path, {}, {"--data", books});
     ASSERT_TRUE(s.wait_for("Household accounts and checkbook")) << s.capture();
-    ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
-    s.send_text(" ");
-    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
-    s.send_text("1");
-    ASSERT_TRUE(s.wait_for("DO YOU WANT THE FILES FOR January 2026")) << s.capture();
-    s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("ENTER COMMAND")) << s.capture();
+    ASSERT_TRUE(test::enter_accounting_screen(s));
+    EXPECT_NE(s.capture().find("January 2026"), std::string::npos) << s.capture();
     s.send_text("T");
     ASSERT_TRUE(s.wait_for("ENTER TRANSACTION NUMBER?")) << s.capture();
     s.send_text("1");

@@ -123,25 +123,50 @@ bool TmuxSession::wait_for(const std::string& text, int attempts) {
     return false;
 }
 
-::testing::AssertionResult enter_accounting_screen(TmuxSession& s) {
-    struct Step {
-        const char* awaited;
-        const char* text;  // typed literally; nullptr: the Enter key
-    };
-    const Step steps[] = {{"Press any key", " "},
-                          {"ENTER SELECTION", "1"},
-                          {"(Q=QUIT) [Y]?", nullptr},
-                          {"ENTER COMMAND", ""}};
+namespace {
+
+struct Step {
+    std::string awaited;
+    std::string text;  // typed literally, then Enter when `enter`
+    bool enter = false;
+};
+
+::testing::AssertionResult take_steps(TmuxSession& s, const std::vector<Step>& steps,
+                                      int attempts = 3000) {
     for (const Step& step : steps) {
-        if (!s.wait_for(step.awaited))
+        if (!s.wait_for(step.awaited, attempts))
             return ::testing::AssertionFailure() << "no \"" << step.awaited << "\"\n"
                                                  << s.capture();
-        if (step.text == nullptr)
-            s.send_keys("Enter");
-        else if (*step.text)
-            s.send_text(step.text);
+        if (!step.text.empty()) s.send_text(step.text);
+        if (step.enter) s.send_keys("Enter");
     }
     return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+::testing::AssertionResult enter_accounting_screen(TmuxSession& s) {
+    return take_steps(s, {{"Press any key", " "},
+                          {"ENTER SELECTION", "1"},
+                          {"(Q=QUIT) [Y]?", "", true},
+                          {"ENTER COMMAND", ""}});
+}
+
+::testing::AssertionResult first_run_of_tly_init(TmuxSession& s, const std::string& month,
+                                                 const std::string& year) {
+    if (!take_steps(s, {{"FEATURE EDIT PROGRAM", " "},
+                        {"Are you using a Hercules monitor board  [N]?", "", true},
+                        {"ARE YOU USING A COLOR MONITOR  [Y]?", "", true},
+                        {"This program will create eight files", " "},
+                        {"pressing function keys 1 or 2.", " "},
+                        {"ENTER THE START MONTH NUMBER  [", month, true},
+                        {"ENTER THE START YEAR  [", year, true},
+                        {"ENTER THE NEW PATH (0 = NO PATH)  [NO PATH]?", "", true}}))
+        return ::testing::AssertionFailure() << "the first run stopped";
+    // The pause of about three seconds comes before the monthly pair.
+    return take_steps(s, {{"CREATING THE FILE              'SRHCODES'", ""},
+                          {"PRESS ANY KEY TO CONTINUE", ""}},
+                      20000);
 }
 
 }  // namespace tw::test

@@ -53,4 +53,11 @@ bool tmux_available();
 // with the screen when a step does not come.
 ::testing::AssertionResult enter_accounting_screen(TmuxSession& s);
 
+// TLY_INIT's first run from its title to the pause after the eight files
+// are made: a key at the title, Enter at the two display questions, a key
+// for each help screen, `month` and `year` then Enter at the start month
+// and year (empty: the defaults), Enter at the path question.
+::testing::AssertionResult first_run_of_tly_init(TmuxSession& s, const std::string& month = "",
+                                                 const std::string& year = "");
+
 }  // namespace tw::test

@@ -31,13 +31,8 @@ void put_september_1988(const TempDir& dir) {
 // From TALLY's opening notice to its accounting screen of September 1988
 // and back out.
 void tally_works_on_september_1988(test::TmuxSession& s) {
-    ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
-    s.send_text(" ");
-    ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
-    s.send_text("1");
-    ASSERT_TRUE(s.wait_for("DO YOU WANT THE FILES FOR September 1988")) << s.capture();
-    s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("ENTER COMMAND")) << s.capture();
+    ASSERT_TRUE(test::enter_accounting_screen(s));
+    EXPECT_NE(s.capture().find("September 1988"), std::string::npos) << s.capture();
     s.send_text("Q");
     ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
     s.send_keys("Enter");
@@ -49,25 +44,7 @@ TEST(DataDirectoryInTmux, TlyInitCreatesTheFilesThereAndStartsTallyThere) {
     TempDir data, started_in, named_by_setting;
     test::TmuxSession s(kInit, started_in.path, {"TALLYWISE_DATA=" + named_by_setting.path},
                         {"--data", data.path});
-    ASSERT_TRUE(s.wait_for("FEATURE EDIT PROGRAM")) << s.capture();
-    s.send_text(" ");
-    ASSERT_TRUE(s.wait_for("Are you using a Hercules monitor board  [N]?")) << s.capture();
-    s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("ARE YOU USING A COLOR MONITOR  [Y]?")) << s.capture();
-    s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("This program will create eight files")) << s.capture();
-    s.send_text(" ");
-    ASSERT_TRUE(s.wait_for("pressing function keys 1 or 2.")) << s.capture();
-    s.send_text(" ");
-    ASSERT_TRUE(s.wait_for("ENTER THE START MONTH NUMBER  [")) << s.capture();
-    s.send_text("9");
-    s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("ENTER THE START YEAR  [")) << s.capture();
-    s.send_text("88");
-    s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("ENTER THE NEW PATH (0 = NO PATH)  [NO PATH]?")) << s.capture();
-    s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("PRESS ANY KEY TO CONTINUE", 20000)) << s.capture();
+    ASSERT_TRUE(test::first_run_of_tly_init(s, "9", "88"));
     s.send_keys("F5");
     ASSERT_TRUE(s.wait_for("RUN TALLYWISE  [Y]?")) << s.capture();
     s.send_keys("Enter");
