@@ -7,8 +7,9 @@ DATA ?= data
 BUILD ?= build
 TEST_BUILD ?= build-test
 PREFIX ?= /usr/local
-# What the programs need to build (libharu makes the PDF printer's pages).
-PACKAGES := cmake ninja-build g++ make libncurses-dev libhpdf-dev
+# What the programs need to build (libharu makes the PDF printer's pages,
+# libofx reads bank statements).
+PACKAGES := cmake ninja-build g++ make libncurses-dev libhpdf-dev pkg-config libofx-dev
 # What the tests and benchmarks need besides: the test libraries, tmux and
 # ledger for the tests of the real programs, poppler-utils to read the
 # PDFs back, the manual-page checkers and the Debian tools for the package
