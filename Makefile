@@ -15,7 +15,7 @@ PACKAGES := cmake ninja-build g++ make libncurses-dev libhpdf-dev pkg-config lib
 # PDFs back, the manual-page checkers and the Debian tools for the package
 # test and `make deb`.
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev tmux ledger poppler-utils \
-                 mandoc man-db dpkg-dev debhelper fakeroot lintian
+                 mandoc man-db build-essential dpkg-dev debhelper fakeroot lintian
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Installs those of the packages named that are missing (one look at dpkg).
