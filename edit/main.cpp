@@ -9,10 +9,13 @@
 namespace {
 
 const tw::ProgramDescription kTlyEdit{
-    "tly_edit", "TALLYWISE TLY_EDIT Version 2.20",
+    "tly_edit",
+    "TALLYWISE TLY_EDIT Version 2.20",
     "TLY_EDIT, the check-format setup program: the layout of the printed check for\n"
     "each checking account, and the test check.",
-    "", /*reads_printer=*/true, /*reads_shell=*/false};
+    "",
+    /*reads_printer=*/true,
+    /*reads_shell=*/false};
 
 }  // namespace
 

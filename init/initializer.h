@@ -31,8 +31,8 @@ struct Initializer {
     std::string control_damage;
     // The user chose at start to recreate a damaged CONTROL.
     bool recreate_control = false;
-    bool changed = false;      // the parameters editor changed something
-    int card_answer = 0;       // 0 IBM, 1 HERCULES (asked on a first run)
+    bool changed = false;  // the parameters editor changed something
+    int card_answer = 0;   // 0 IBM, 1 HERCULES (asked on a first run)
     int default_selection = 2;
     // The system date's month and year: the defaults of the start month.
     int current_month = 1;

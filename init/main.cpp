@@ -9,10 +9,13 @@
 namespace {
 
 const tw::ProgramDescription kTlyInit{
-    "tly_init", "TALLYWISE TLY_INIT Version 2.20",
+    "tly_init",
+    "TALLYWISE TLY_INIT Version 2.20",
     "TLY_INIT, the initialization program: creates the data files on a first run,\n"
     "recreates selected files later and edits the program parameters in CONTROL.",
-    "", /*reads_printer=*/false, /*reads_shell=*/false};
+    "",
+    /*reads_printer=*/false,
+    /*reads_shell=*/false};
 
 }  // namespace
 

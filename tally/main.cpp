@@ -1,11 +1,10 @@
 // TALLY, the accounting program.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "common/cli/command_line.h"
 #include "common/console/terminal_session.h"
-#include <cstdlib>
-
 #include "common/platform/pdf_printer.h"
 #include "common/platform/printer_setting.h"
 #include "common/platform/real_machine.h"
@@ -18,7 +17,8 @@
 namespace {
 
 const tw::ProgramDescription kTally{
-    "tally", "TALLYWISE TALLY Version 2.20",
+    "tally",
+    "TALLYWISE TALLY Version 2.20",
     "TALLY, the accounting program: months of accounts and transactions, checks,\n"
     "searches, reconciliation and reports.",
     "  --journal FROM [TO]\n"
@@ -32,7 +32,8 @@ const tw::ProgramDescription kTally{
     "                     payee to a PDF, as TALLYWISE_PRINTER=pdf:DIR or pdf|COMMAND\n"
     "                     says (without it, to a PDF in the data directory),\n"
     "                     on the check stock of the settings; no question is asked\n",
-    /*reads_printer=*/true, /*reads_shell=*/true,
+    /*reads_printer=*/true,
+    /*reads_shell=*/true,
     /*own_options=*/{"--journal", "--print-preview"}};
 
 // The preview always makes a PDF: the PDF printer of the setting, or one

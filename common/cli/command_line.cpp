@@ -165,8 +165,7 @@ std::optional<int> handle_command_line(std::vector<std::string>& args,
                                        std::ostream& err) {
     const DataOption data = take_data_option(args);
     if (data.missing_value) {
-        err << program.name << ": --data needs a directory (try " << program.name
-            << " --help)\n";
+        err << program.name << ": --data needs a directory (try " << program.name << " --help)\n";
         return 2;
     }
     if (auto status = handle_standard_options(args, program, out, err)) return status;

@@ -67,9 +67,8 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
 TEST(CommandLine, PrintPreviewAndTheCheckStockSettings) {
     TempDir dir;
     dir.write("CHECK61", test::example_layout_file());
-    Output preview = run("env -u TALLYWISE_PRINTER " + binary("tally") +
-                             " --print-preview CHECK61",
-                         dir.path);
+    Output preview =
+        run("env -u TALLYWISE_PRINTER " + binary("tally") + " --print-preview CHECK61", dir.path);
     EXPECT_EQ(preview.status, 0) << preview.err;
     EXPECT_EQ(preview.out.rfind("./", 0), 0u) << preview.out;
     EXPECT_NE(preview.out.find("-001-preview-check61.pdf\n"), std::string::npos) << preview.out;
@@ -78,8 +77,8 @@ TEST(CommandLine, PrintPreviewAndTheCheckStockSettings) {
     for (const std::string& program : built_programs()) {
         if (program == "tly_init") continue;  // prints nothing
         SCOPED_TRACE(program);
-        Output bad = run("TALLYWISE_PRINTER=pdf:. TALLYWISE_PAPER=legal " + binary(program),
-                         dir.path);
+        Output bad =
+            run("TALLYWISE_PRINTER=pdf:. TALLYWISE_PAPER=legal " + binary(program), dir.path);
         EXPECT_EQ(bad.status, 1);
         EXPECT_EQ(bad.err, program + ": TALLYWISE_PAPER is 'legal': it takes letter or a4\n");
     }
@@ -222,7 +221,8 @@ TEST(JournalExport, FromTheDataDirectoryThatTheOptionOrTheSettingNames) {
     const Output in_books = run(binary("tally") + journal, books.path);
     ASSERT_EQ(in_books.status, 0) << in_books.err;
     for (const std::string& command :
-         {binary("tally") + " --data " + dir + journal, binary("tally") + journal + " --data=" + dir,
+         {binary("tally") + " --data " + dir + journal,
+          binary("tally") + journal + " --data=" + dir,
           "TALLYWISE_DATA=" + dir + " " + binary("tally") + journal,
           "TALLYWISE_DATA=" + other + " " + binary("tally") + " --data " + dir + journal}) {
         SCOPED_TRACE(command);

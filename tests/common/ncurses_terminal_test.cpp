@@ -309,7 +309,9 @@ TEST_F(NcursesTerminalTest, CtrlLRedrawsTheWholeScreenAndIsNoKey) {
     EXPECT_TRUE(redrawn);
     EXPECT_TRUE(pty.saw("BOTTOM"));
     pty.forget_output();
-    pty.type("\x0c" "a");
+    pty.type(
+        "\x0c"
+        "a");
     EXPECT_EQ(term->read_key(), Key::character('a'));
     EXPECT_TRUE(pty.saw("MENU"));
     EXPECT_TRUE(pty.saw("BOTTOM"));

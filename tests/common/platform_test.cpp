@@ -555,7 +555,8 @@ TEST(ResourceDirectory, BesideTheProgramsOrInTheInstalledTree) {
     const std::string up = "../share/tallywise";
     EXPECT_EQ(resource_directory(root + "/build/bin", "EDATA220", up), root + "/build/bin");
     EXPECT_EQ(resource_directory(root + "/usr/bin", "EDATA220", up), root + "/usr/share/tallywise");
-    EXPECT_EQ(resource_directory(root + "/usr/bin/", "EDATA220", up), root + "/usr/share/tallywise");
+    EXPECT_EQ(resource_directory(root + "/usr/bin/", "EDATA220", up),
+              root + "/usr/share/tallywise");
     EXPECT_EQ(resource_directory(root + "/bare/bin", "EDATA220", up), root + "/bare/bin");
     EXPECT_EQ(resource_directory("", "EDATA220", up), "");
     fs::remove_all(root);

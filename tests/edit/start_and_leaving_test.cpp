@@ -72,8 +72,9 @@ TEST(EditLeaving, ExitMenuBelowTheMasterMenuStandsOnClearRows) {
         EXPECT_FALSE(m.shows("PRESS FUNCTION KEY 4"));
         int menu_rows = 0;
         for (int row = 1; row <= 25; ++row) {
-            for (const char* line : {"1 - EDIT ANOTHER CHECK", "2 - RETURN TO THE ACCOUNTING PROGRAM",
-                                     "3 - STOP THE SYSTEM"}) {
+            for (const char* line :
+                 {"1 - EDIT ANOTHER CHECK", "2 - RETURN TO THE ACCOUNTING PROGRAM",
+                  "3 - STOP THE SYSTEM"}) {
                 if (m.row(row).find(line) == std::string::npos) continue;
                 EXPECT_EQ(m.row(row), std::string(26, ' ') + line +
                                           std::string(54 - std::string(line).size(), ' '));

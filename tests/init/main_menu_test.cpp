@@ -158,8 +158,9 @@ TEST(InitMainMenu, ATransactionFileWithoutItsAccountFileIsReplacedOnlyOnYes) {
         m.files.remove("A09.88", Where::WriteAccounts);
         const std::string transactions = m.files.get("T09.88");
         m.menu(std::string("1N") + answer + "<Enter><Enter>");
-        EXPECT_EQ(m.row(5), spaces(9) + "FILE T09.88 ALREADY EXISTS.    DO YOU WANT IT DELETED  [N]? " +
-                                answer);
+        EXPECT_EQ(
+            m.row(5),
+            spaces(9) + "FILE T09.88 ALREADY EXISTS.    DO YOU WANT IT DELETED  [N]? " + answer);
         if (*answer == 'N') {
             EXPECT_FALSE(m.files.exists("A09.88"));
             EXPECT_EQ(m.files.get("T09.88"), transactions);

@@ -23,9 +23,8 @@ using test::shell_quoted;
 TEST(MakeBuild, OnlyTheProgramsWithoutAWarningAndNothingTheSecondTime) {
     test::TempDir work;
     const std::string build = work.path + "/build";
-    const std::string make = "make --no-print-directory -C " +
-                             shell_quoted(TALLYWISE_SOURCE_DIR) + " build BUILD=" +
-                             shell_quoted(build);
+    const std::string make = "make --no-print-directory -C " + shell_quoted(TALLYWISE_SOURCE_DIR) +
+                             " build BUILD=" + shell_quoted(build);
     const Output first = run(make, work.path);
     ASSERT_EQ(first.status, 0) << first.out << first.err;
     EXPECT_EQ(first.out, "built tally, tly_edit and tly_init in " + build + "/bin\n");

@@ -26,8 +26,9 @@ std::string file_bytes(const std::string& path) {
 }
 
 bool debian_tools_present() {
-    return std::system("for t in dpkg-buildpackage dh lintian dpkg-deb; do "
-                       "command -v $t || exit 1; done >/dev/null 2>&1") == 0;
+    return std::system(
+               "for t in dpkg-buildpackage dh lintian dpkg-deb; do "
+               "command -v $t || exit 1; done >/dev/null 2>&1") == 0;
 }
 
 TEST(DebianPackage, BuildsInstallsAndRunsFromTheScratchRoot) {
@@ -61,8 +62,8 @@ TEST(DebianPackage, BuildsInstallsAndRunsFromTheScratchRoot) {
 
     // The installed programs answer on their command line.
     for (const char* program : {"tally", "tly_edit", "tly_init"}) {
-        const Output version = run(shell_quoted(root + "/usr/bin/" + program) + " --version",
-                                   work.path);
+        const Output version =
+            run(shell_quoted(root + "/usr/bin/" + program) + " --version", work.path);
         EXPECT_EQ(version.status, 0) << program;
         EXPECT_NE(version.out.find("Version 2.20"), std::string::npos) << version.out;
     }
@@ -77,10 +78,9 @@ TEST(DebianPackage, BuildsInstallsAndRunsFromTheScratchRoot) {
                   work.path)
                   .status,
               0);
-    const Output journal =
-        run(shell_quoted(root + "/usr/bin/tally") + " --data " + shell_quoted(books) +
-                " --journal 01.26",
-            work.path);
+    const Output journal = run(shell_quoted(root + "/usr/bin/tally") + " --data " +
+                                   shell_quoted(books) + " --journal 01.26",
+                               work.path);
     EXPECT_EQ(journal.status, 0) << journal.err;
     EXPECT_NE(journal.out.find("CITY GAS"), std::string::npos) << journal.out;
 

@@ -14,8 +14,7 @@ inline std::vector<int> sgr_parameters(std::string_view out) {
         const std::size_t end = out.find_first_not_of("0123456789;", at + 2);
         if (end == std::string_view::npos || out[end] != 'm') continue;
         const std::string list = std::string(out.substr(at + 2, end - at - 2)) + ";";
-        for (std::size_t p = 0, semi; (semi = list.find(';', p)) != std::string::npos;
-             p = semi + 1)
+        for (std::size_t p = 0, semi; (semi = list.find(';', p)) != std::string::npos; p = semi + 1)
             params.push_back(semi > p ? std::stoi(list.substr(p, semi - p)) : 0);
     }
     return params;

@@ -53,9 +53,8 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
                       " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
                       // The pane outlives the program, so that what it left on
                       // the terminal and its exit status can be read.
-                      settings + "sh -c " +
-                      quoted("\"$0\" \"$@\"; echo \"[exit $?]\"; exec cat") + " " +
-                      quoted(program);
+                      settings + "sh -c " + quoted("\"$0\" \"$@\"; echo \"[exit $?]\"; exec cat") +
+                      " " + quoted(program);
     for (const std::string& a : arguments) cmd += " " + quoted(a);
     if (run(cmd) != 0) throw std::runtime_error("cannot start tmux: " + cmd);
 }
@@ -164,9 +163,9 @@ struct Step {
                         {"ENTER THE NEW PATH (0 = NO PATH)  [NO PATH]?", "", true}}))
         return ::testing::AssertionFailure() << "the first run stopped";
     // The pause of about three seconds comes before the monthly pair.
-    return take_steps(s, {{"CREATING THE FILE              'SRHCODES'", ""},
-                          {"PRESS ANY KEY TO CONTINUE", ""}},
-                      20000);
+    return take_steps(
+        s, {{"CREATING THE FILE              'SRHCODES'", ""}, {"PRESS ANY KEY TO CONTINUE", ""}},
+        20000);
 }
 
 }  // namespace tw::test
