@@ -347,6 +347,38 @@ TEST(ListDisplay, ScreenPagesOfTwentyTwo) {
     EXPECT_TRUE(quit.showing(25, "PRESS ANY KEY").empty());
 }
 
+// Every entry of a long list stands in full on some screen the user sees,
+// also entries whose long name takes two rows.
+TEST(ListDisplay, EveryEntryIsReadableOnSomeScreen) {
+    constexpr int kCount = 70;
+    std::string bytes = " " + std::to_string(kCount) + " \r\n";
+    auto name_of = [](int k) {
+        return k % 3 == 0 ? "LONG PAYEE NAME " + std::to_string(k) + std::string(40, 'X')
+                          : "PAYEE " + std::to_string(k);
+    };
+    for (int k = 1; k <= kCount; ++k) bytes += "\"" + name_of(k) + "\",\"MEMO\"\r\n";
+    EditorRig m;
+    m.files.put("PAYEES", bytes);
+    m.run("21" + std::string(10, 'x'));
+    std::string missing;
+    for (int k = 1; k <= kCount; ++k) {
+        const std::string number = (k < 10 ? "    " : "   ") + std::to_string(k) + "    ";
+        const std::string first = number + name_of(k);
+        bool seen = false;
+        for (const Screen& s : m.waits) {
+            for (int r = 1; r < 25 && !seen; ++r) {
+                const std::string row = s.row_text(r);
+                if (row.rfind(first, 0) != 0) continue;
+                const bool memo_here = name_of(k).size() < 40;
+                seen = memo_here ? row.substr(49, 4) == "MEMO"
+                                 : s.row_text(r + 1).substr(49, 4) == "MEMO";
+            }
+        }
+        if (!seen) missing += " " + std::to_string(k);
+    }
+    EXPECT_EQ(missing, "");
+}
+
 TEST(ListDisplay, ListingLines) {
     EditorRig m;
     const std::string long_name(45, 'N');
