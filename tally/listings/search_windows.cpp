@@ -1,5 +1,6 @@
 #include "tally/listings/search_windows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,7 +26,9 @@ SearchWindow amount_window(std::string_view answer) {
     const int k = star < point ? static_cast<int>(point - star)
                                : static_cast<int>(point) - static_cast<int>(star) + 1;
     const double width = std::pow(10.0, k);
-    return {base - kAmountMargin, base + width - kAmountMargin};
+    // A "*" four or more places right of the point leaves a width at or
+    // below the margin: the window still holds B itself.
+    return {base - kAmountMargin, base + std::max(width - kAmountMargin, kAmountMargin)};
 }
 
 SearchWindow code_window(std::string_view answer) {

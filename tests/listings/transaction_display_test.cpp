@@ -54,6 +54,13 @@ TEST(TransactionSearches, ListWhatTheyFind) {
         {"G25.00<Enter>", {6}},
         {"G2*.<Enter>", {6, 7, 8}},
         {"G-1<Enter>", {}},
+        // A "*" far right of the point still finds the amount itself.
+        {"G25.0000*<Enter>", {6}},
+        {"G25.00000*<Enter>", {6}},
+        {"G25.000*<Enter>", {6}},
+        {"G25.0*<Enter>", {6, 8}},
+        // The query's amount takes the same window.
+        {"O25.0000*<Enter>\\", {6}},
         // R: an empty answer is code 0; "*" stands for any last digits.
         {"R<Enter>", {2, 4, 5}},
         {"R12<Enter>", {1}},
@@ -65,6 +72,21 @@ TEST(TransactionSearches, ListWhatTheyFind) {
     };
     for (const SearchCase& c : cases) {
         ListingRig m(kSearchMonth);
+        m.run(c.keys);
+        EXPECT_EQ(m.listed(), c.listed) << c.keys << "\n" << m.last_screen();
+    }
+}
+
+TEST(TransactionSearches, AWildcardRightOfThePointInGAndTheQuery) {
+    const std::vector<Transaction> cents = {txn(0.19, 61, 1), txn(0.2, 61, 1), txn(0.29, 61, 1),
+                                            txn(0.3, 61, 1),  txn(12, 61, 1),  txn(12.01, 61, 1)};
+    const SearchCase cases[] = {
+        {"G.2*<Enter>", {2, 3}},         {"O.2*<Enter>\\", {2, 3}},
+        {"G12.0000*<Enter>", {5}},       {"O12.0000*<Enter>\\", {5}},
+        {"G12.00000*<Enter>", {5}},      {"G12.0*<Enter>", {5, 6}},
+    };
+    for (const SearchCase& c : cases) {
+        ListingRig m(cents);
         m.run(c.keys);
         EXPECT_EQ(m.listed(), c.listed) << c.keys << "\n" << m.last_screen();
     }

@@ -211,6 +211,7 @@ TEST(ManyMonthsSearch, ListsTheMatchesOfEveryMonthWithOneTotal) {
         {"F10<Enter>", {"RENT NOV", "RENT DEC", "RENT JAN", "PARKING RENT"}, "   4       504.99"},
         {"R7<Enter>", {"RENT NOV", "RENT DEC", "RENT JAN", "PARKING RENT"}, "   4       504.99"},
         {"J61102-120<Enter>", {"RENT NOV", "RENT DEC", "RENT JAN"}, "   3       375.00"},
+        {"G125.0000*<Enter>", {"RENT NOV", "RENT DEC", "RENT JAN"}, "   3       375.00"},
     };
     for (const Case& c : cases) {
         MonthsRig m;
