@@ -178,6 +178,38 @@ TEST(PayeeChoice, AutomaticEntryTakesTheListedPayee) {
     EXPECT_EQ(rewritten.at(3).number, 5);
 }
 
+// A payee added during B is named by its number in the rewritten list:
+// PAYEES reaches the disk with the list, so quitting without a save
+// (F5 Q) leaves no list naming a payee that PAYEES lacks.
+TEST(PayeeChoice, APayeeAddedDuringAutomaticEntryIsWrittenWithTheList) {
+    CheckRig m;
+    m.put_payees(kTwelvePayees);
+    TransactionTable list(320);
+    list.append(standard_check(10, 0));
+    m.files.put("TRANSCKS", standard_list_bytes(list));
+    m.run("B1YY" + std::string("NEW PLUMBER INC<Enter><Enter>YY") + " <Enter>" + "<F5>Q");
+    EXPECT_TRUE(m.ever_shown("DO YOU WANT THIS PAYEE ENTERED"));
+    const TransactionTable rewritten =
+        read_standard_list(m.files.get("TRANSCKS"), "TRANSCKS", 320).table;
+    EXPECT_EQ(rewritten.at(1).number, 13);
+    const PayeeList saved = read_payees(m.files.get("PAYEES"), 300).table;
+    ASSERT_EQ(saved.count(), 13);
+    EXPECT_EQ(saved.at(13).name, "NEW PLUMBER INC");
+    EXPECT_FALSE(m.files.has("TEMP.$$$"));
+
+    // A disk that fills up keeps both as they were.
+    CheckRig full;
+    full.put_payees(kTwelvePayees);
+    full.files.put("TRANSCKS", standard_list_bytes(list));
+    const std::string payees = full.files.get("PAYEES");
+    const std::string checks = full.files.get("TRANSCKS");
+    full.files.bytes_until_full = static_cast<long long>(payees.size());
+    EXPECT_THROW(full.run("B1YY" + std::string("NEW PLUMBER INC<Enter><Enter>YY") + " <Enter>"),
+                 ProgramFailure);
+    EXPECT_EQ(full.files.get("PAYEES"), payees);
+    EXPECT_EQ(full.files.get("TRANSCKS"), checks);
+}
+
 TEST(PayeeChoice, FindPayee) {
     PayeeList list(300);
     for (const Payee& p : kTwelvePayees) list.append(p);
