@@ -1,6 +1,7 @@
 #include "tally/analysis/adjustments.h"
 
 #include "common/checks/picture_format.h"
+#include "common/files/amount_limit.h"
 #include "common/files/number_text.h"
 #include "tally/tally.h"
 
@@ -33,7 +34,18 @@ void show_final_balance(Tally& t, double balance) {
         // The answer stays on row 25: the screen never scrolls.
         const int mode = c.no_newline_mode;
         c.no_newline_mode = 99;
-        c.double_input();
+        const std::optional<double> typed = c.amount_input();
+        if (!c.answer.empty() && (!typed || amount_too_large(RoundCents(*typed)))) {
+            // No amount, or one too large: said on the input row, and
+            // asked again.
+            c.screen.blank(kInputRow, 1, 80);
+            c.locate(kInputRow, 10);
+            c.beep();
+            c.print(std::string(typed ? kAmountTooLarge : kAmountNotUnderstood) + "  PRESS RETURN");
+            c.single_key();
+            c.no_newline_mode = mode;
+            continue;
+        }
         c.no_newline_mode = mode;
         if (c.answer.empty()) break;
         if (row == kHeadingRow) c.screen.put_text(kHeadingRow, 30, "ADJUSTMENT       BALANCE");

@@ -107,9 +107,19 @@ TEST(TestCheck, SmallAmountBackToTheMenu) {
     EXPECT_EQ(m.printer.output(), "");
 }
 
-TEST(TestCheck, AnAmountOfAThousandMillionOrMoreIsRefusedAndAskedAgain) {
+TEST(TestCheck, AnAmountOfTenMillionOrMoreOrNoAmountIsRefusedAndAskedAgain) {
     const CheckLayout layout = test::example_layout();
-    for (const char* amount : {"1e306", "1e10", "1000000000"}) {
+    struct Case {
+        const char* amount;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1e306", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
+        {"1e10", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
+        {"9999999.999", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
+        {"1,2345", "ENTER THE AMOUNT AS 1234.56 OR 1,234.56"},
+    };
+    for (const auto& [amount, message] : cases) {
         SCOPED_TRACE(amount);
         EditRig m;
         m.put_layout(layout);
@@ -118,7 +128,7 @@ TEST(TestCheck, AnAmountOfAThousandMillionOrMoreIsRefusedAndAskedAgain) {
         RunResult r =
             m.run(std::string("615") + amount + "<Enter><Enter>25<Enter>1<Enter><Enter>x");
         EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
-        EXPECT_TRUE(m.showed("         AMOUNT MUST BE LESS THAN 1,000,000,000.00  PRESS RETURN? "));
+        EXPECT_TRUE(m.showed("         " + std::string(message) + "  PRESS RETURN? "));
         EXPECT_EQ(m.terminal.beeps(), 1);
         // The amount asked again is the one printed.
         EXPECT_EQ(m.printer.output(),
@@ -127,9 +137,9 @@ TEST(TestCheck, AnAmountOfAThousandMillionOrMoreIsRefusedAndAskedAgain) {
     EditRig m;
     m.put_layout(layout);
     m.put_payees(1);
-    m.run("615999999999.99<Enter>1<Enter><Enter>x");
+    m.run("6159,999,999.99<Enter>1<Enter><Enter>x");
     EXPECT_EQ(m.printer.output(),
-              check_print_bytes(layout, 999999999.99, 3650, "PAYEE 1", "MEMO 1", 1234));
+              check_print_bytes(layout, 9999999.99, 3650, "PAYEE 1", "MEMO 1", 1234));
     EXPECT_EQ(m.terminal.beeps(), 0);
 }
 

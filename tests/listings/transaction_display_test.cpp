@@ -92,6 +92,43 @@ TEST(TransactionSearches, AWildcardRightOfThePointInGAndTheQuery) {
     }
 }
 
+// Amounts too wide for the amount column, as older files may hold them:
+// every other field keeps its columns on the screen and in ACTLIST, the
+// total on row 25 keeps its width, and a save writes the amounts unchanged.
+TEST(TransactionSearches, AmountsTooWideForTheirColumnMoveNoField) {
+    const std::vector<Transaction> month = {
+        txn(1234567.89, 61, 1, "A MILLION", 3, 101), txn(12345678, 61, 12, "TWELVE MILLION", 4, 102),
+        txn(-123456789012.5, 2, 61, "HUGE", 5, 103)};
+    struct Row {
+        const char* amount;
+        const char* comment;
+    };
+    const Row rows[] = {{" 1234567.89", "A MILLION"},
+                        {"12345678.00", "TWELVE MILLION"},
+                        {"***********", "HUGE"}};
+    ListingRig m(month);
+    m.run("T1-3<Enter><F7><F7>T1-3<Enter>N<Enter>U");
+    const std::string actlist = m.files.get("ACTLIST");
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const std::string line = transaction_line(k + 1, month[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(line.substr(6, 11), rows[k].amount);
+        EXPECT_EQ(line.substr(17, 4), k == 2 ? "   2" : "  61");
+        EXPECT_EQ(line.substr(37, 12), "     " + std::to_string(k + 3) + "   " +
+                                           std::to_string(101 + k));
+        EXPECT_EQ(line.substr(53), rows[k].comment);
+        EXPECT_NE(actlist.find(line + "\r\n"), std::string::npos);
+    }
+    const std::string first = m.screens[static_cast<std::size_t>(m.first_wait_showing("HUGE"))];
+    EXPECT_EQ(test::dump_row(first, 3).substr(0, 17), "   1   1234567.89");
+    EXPECT_EQ(test::dump_row(first, 25).substr(0, 17), "   3  ***********");
+    // Read and saved again, the amounts are as the file held them.
+    TransactionTable table(320);
+    for (const Transaction& r : month) table.append(r);
+    EXPECT_EQ(m.files.writes("T09.88"), 1);
+    EXPECT_EQ(m.files.get("T09.88"), transaction_file_bytes(table));
+}
+
 TEST(TransactionSearches, TheLineOnTheScreenAndTheRunningTotals) {
     ListingRig m(kSearchMonth);
     m.run("G12*<Enter>");

@@ -129,16 +129,43 @@ TEST(PrintCommand, WaysToEndBeforePrinting) {
 
 // The check's amount has the limit of every typed amount, as the test
 // check of TLY_EDIT has: its figures and its words have room for less.
-TEST(PrintCommand, AnAmountOfAThousandMillionOrMoreIsRefused) {
+TEST(PrintCommand, AnAmountOfTenMillionOrMoreOrNoAmountIsRefused) {
+    struct Case {
+        const char* amount;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"2500000000", kAmountTooLarge},
+        {"9999999.999", kAmountTooLarge},
+        {"1,23.45", kAmountNotUnderstood},
+        {"25 DOLLARS", kAmountNotUnderstood},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        CheckRig m;
+        put_payees(m);
+        m.files.put("CHECK61", check61_layout());
+        m.run(std::string("P1<Enter>Y") + c.amount + "<Enter>25<Enter>61<Enter><Enter><Enter>");
+        const test::EntryWait& again = m.first_showing(c.message);
+        EXPECT_EQ(again.row(again.screen.row()), row_of({{10, "ENTER AMOUNT OF CHECK? "}}));
+        EXPECT_EQ(m.times_asked("ENTER AMOUNT OF CHECK"), 2);
+        ASSERT_EQ(m.check_printer.jobs(), 1);
+        EXPECT_NE(m.check_printer.output().find("    $25.00"), std::string::npos);
+    }
+}
+
+// Thousands commas are read: 1,234.56 is a check of 1234.56, in figures
+// and in words.
+TEST(PrintCommand, AnAmountWithThousandsCommas) {
     CheckRig m;
     put_payees(m);
     m.files.put("CHECK61", check61_layout());
-    m.run("P1<Enter>Y2500000000<Enter>25<Enter>61<Enter><Enter><Enter>");
-    const test::EntryWait& again = m.first_showing(kAmountTooLarge);
-    EXPECT_EQ(again.row(again.screen.row()), row_of({{10, "ENTER AMOUNT OF CHECK? "}}));
-    EXPECT_EQ(m.times_asked("ENTER AMOUNT OF CHECK"), 2);
+    m.run("P1<Enter>Y1,234.56<Enter>61<Enter><Enter><Enter>");
     ASSERT_EQ(m.check_printer.jobs(), 1);
-    EXPECT_NE(m.check_printer.output().find("    $25.00"), std::string::npos);
+    const std::string printed = m.check_printer.output();
+    EXPECT_NE(printed.find(" $1,234.56"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("One thousand two hundred thirty-four and 56/100"), std::string::npos) << printed;
+    EXPECT_EQ(m.times_asked("ENTER AMOUNT OF CHECK"), 1);
 }
 
 }  // namespace

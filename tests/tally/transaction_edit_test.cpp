@@ -172,19 +172,31 @@ std::string accounts_with_balance(int account, double current) {
     return account_file_bytes(a);
 }
 
-TEST(EditTransaction, AnAmountOfAThousandMillionOrMoreIsAskedAgain) {
-    for (const char* amount : {"1e306", "1e10", "1000000000"}) {
-        SCOPED_TRACE(amount);
+TEST(EditTransaction, AnAmountOfTenMillionOrMoreOrNoAmountIsAskedAgain) {
+    struct Case {
+        const char* amount;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1e306", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
+        {"1e10", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
+        {"10000000", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
+        {"9999999.999", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
+        {"1,23", "ENTER THE AMOUNT AS 1234.56 OR 1,234.56"},
+        {"50 DOLLARS", "ENTER THE AMOUNT AS 1234.56 OR 1,234.56"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
         EditRig rig;
-        rig.run(std::string("E1<Enter>1") + amount + "<Enter>50<Enter><Enter>");
-        EXPECT_TRUE(rig.ever_shown("AMOUNT MUST BE LESS THAN 1,000,000,000.00"));
+        rig.run(std::string("E1<Enter>1") + c.amount + "<Enter>50<Enter><Enter>");
+        EXPECT_TRUE(rig.ever_shown(c.message));
         EXPECT_DOUBLE_EQ(rig.t.transactions.at(1).amount, 50);
         EXPECT_DOUBLE_EQ(rig.balance(61), 3185.53);
         EXPECT_DOUBLE_EQ(rig.balance(12), 350);
     }
     EditRig largest;
-    largest.run("E1<Enter>1999999999.99<Enter><Enter>");
-    EXPECT_DOUBLE_EQ(largest.t.transactions.at(1).amount, 999999999.99);
+    largest.run("E1<Enter>19,999,999.99<Enter><Enter>");
+    EXPECT_DOUBLE_EQ(largest.t.transactions.at(1).amount, 9999999.99);
 }
 
 TEST(EditTransaction, AChangeThatWouldTakeABalanceToAMillionMillionChangesNothing) {
