@@ -59,10 +59,10 @@ WorkingPayee choose_payee(CheckEditor& e) {
             c.line_input();
             const std::string answer = c.answer;
             if (answer.empty()) continue;
-            if (answer[0] >= '0' && answer[0] <= '9') {
-                const double n = std::nearbyint(numeric_value(answer));
-                if (!(n >= 1 && n <= e.payees.count())) continue;
-                const Payee& p = e.payees.at(static_cast<int>(n));
+            // A number alone chooses from the list; "3M COMPANY" is a name.
+            if (const std::optional<double> n = payee_list_number(answer)) {
+                if (!(*n >= 1 && *n <= e.payees.count())) continue;
+                const Payee& p = e.payees.at(static_cast<int>(*n));
                 chosen.name = p.name;
                 chosen.memo = p.memo;
             } else {

@@ -183,6 +183,16 @@ TEST(TestCheck, ConfirmedPayeeTakesTheWindowAwayBeforeTheInsertCheckLines) {
     }
 }
 
+TEST(TestCheck, ANameStartingWithDigitsIsANewName) {
+    EditRig m;
+    m.put_layout(test::example_layout());
+    m.put_payees(5);
+    m.record_screens();
+    m.run("61525<Enter>3M COMPANY<Enter>REF<Enter><Enter>x");
+    EXPECT_TRUE(m.showed("         MAKE CHECK PAYABLE TO:  3M COMPANY"));
+    EXPECT_NE(m.printer.output().find("3M COMPANY"), std::string::npos);
+}
+
 TEST(TestCheck, FewPayeesNoHintAndNumberOutsideAskedAgain) {
     EditRig m;
     m.put_payees(5);

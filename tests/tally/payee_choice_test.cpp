@@ -90,6 +90,20 @@ TEST(PayeeChoice, SearchesThatFindNothingAndQuit) {
               row_of({{1, std::string(kPayeeQuestion) + blanks(24)}}).replace(40, 2, "? "));
 }
 
+// Only a number alone chooses from the list: a name that starts with
+// digits is a new name.
+TEST(PayeeChoice, ANameStartingWithDigitsIsANewName) {
+    for (const char* name : {"3M COMPANY", "7-ELEVEN", "12 OAK STREET"}) {
+        SCOPED_TRACE(name);
+        CheckRig m;
+        m.put_payees(kTwelvePayees);
+        m.run(std::string(kToThePayee) + name + "<Enter>REF<Enter>");
+        EXPECT_EQ(m.times_asked("ENTER REFERENCE"), 1);
+        EXPECT_TRUE(m.t.checks.new_name);
+        EXPECT_EQ(m.t.checks.payee.name, name);
+    }
+}
+
 TEST(PayeeChoice, ANumberTakesThatPayeeOfTheList) {
     struct Case {
         int payees;
@@ -101,6 +115,7 @@ TEST(PayeeChoice, ANumberTakesThatPayeeOfTheList) {
         {12, "12<Enter>", 1, "SMITHSONIAN"},
         {11, "12<Enter>3<Enter>", 2, "CITY WATER"},
         {12, "0<Enter><Enter>1<Enter>", 3, "ACME PLUMBING"},
+        {12, "3 <Enter>", 1, "CITY WATER"},
     };
     for (const Case& c : cases) {
         CheckRig m;
