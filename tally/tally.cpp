@@ -1,6 +1,7 @@
 #include "tally/tally.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -44,19 +45,30 @@ void write_control(Tally& t) {
     t.machine.files.write(kControlFile, control_bytes(control_as_named(t)), Where::WriteControl);
 }
 
+namespace {
+// The columns of row 25 that the pause takes.
+constexpr int kPauseFrom = 30;
+constexpr int kPauseWidth = 45;
+}  // namespace
+
 void pause(Tally& t) {
     if (t.skip_pause) {
         t.skip_pause = false;
         return;
     }
     Console& c = t.console;
-    c.screen.blank(25, 30, 45);
+    std::array<Cell, kPauseWidth> under;
+    for (int k = 0; k < kPauseWidth; ++k) under[static_cast<std::size_t>(k)] = c.screen.at(25, kPauseFrom + k);
+    c.screen.blank(25, kPauseFrom, kPauseWidth);
     c.locate(25, 40);
     c.print("PRESS ANY KEY TO CONTINUE");
     const int mode = c.no_newline_mode;
     c.no_newline_mode = 99;
     c.single_key();
     c.no_newline_mode = mode;
+    // The key is read: the prompt goes, and what stood under it (the status
+    // line's period and date, or blanks) comes back.
+    for (int k = 0; k < kPauseWidth; ++k) c.screen.at(25, kPauseFrom + k) = under[static_cast<std::size_t>(k)];
 }
 
 void message_pause_erase(Tally& t, const std::string& message) {

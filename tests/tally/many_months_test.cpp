@@ -258,6 +258,11 @@ TEST(ManyMonthsSearch, AMissingMonthIsShownAndCountsAsEmpty) {
     EXPECT_EQ(m.row(25).substr(0, 17), "   3       379.99");
     EXPECT_EQ(m.transaction_files_read(),
               (std::vector<std::string>{"T11.87", "T12.87", "T01.88", "T02.88"}));
+    // The pause's text went with its key: the command prompt waits under
+    // the status line's own texts.
+    EXPECT_NE(m.row(12).find("ENTER COMMAND"), std::string::npos);
+    EXPECT_EQ(m.row(25).find("PRESS ANY KEY"), std::string::npos);
+    EXPECT_EQ(m.row(25).substr(38, 14), "September 1988");
 }
 
 TEST(ManyMonthsSearch, ADamagedMonthIsShownAndCountsAsEmpty) {

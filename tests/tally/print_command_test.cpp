@@ -154,6 +154,24 @@ TEST(PrintCommand, AnAmountOfTenMillionOrMoreOrNoAmountIsRefused) {
     }
 }
 
+// A layout that cannot be used is refused with a pause whose text goes
+// once its key is read.
+TEST(PrintCommand, TheRefusalOfADamagedLayoutLeavesNoPauseText) {
+    // At P, and at the check step of an entry.
+    // The status line off (F8), so that no redraw of row 25 hides the text.
+    for (const char* keys : {"<F8>P1<Enter>Y25<Enter>61<Enter> ", "<F8>I12.5 61 12<Enter>YY1<Enter>Y <Enter><Enter>"}) {
+        SCOPED_TRACE(keys);
+        CheckRig m;
+        put_payees(m);
+        m.files.put("CHECK61", "61,0,BROKEN\r\n");
+        m.run(keys);
+        EXPECT_TRUE(m.ever_shown("FILE 'CHECK61' CANNOT BE USED"));
+        EXPECT_TRUE(m.ever_shown("PRESS ANY KEY TO CONTINUE"));
+        EXPECT_NE(m.last().row(12).find("ENTER COMMAND"), std::string::npos) << m.last().row(12);
+        EXPECT_EQ(m.last().row(25).find("PRESS ANY KEY"), std::string::npos);
+    }
+}
+
 // Thousands commas are read: 1,234.56 is a check of 1234.56, in figures
 // and in words.
 TEST(PrintCommand, AnAmountWithThousandsCommas) {
