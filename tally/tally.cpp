@@ -58,7 +58,8 @@ void pause(Tally& t) {
     }
     Console& c = t.console;
     std::array<Cell, kPauseWidth> under;
-    for (int k = 0; k < kPauseWidth; ++k) under[static_cast<std::size_t>(k)] = c.screen.at(25, kPauseFrom + k);
+    for (int k = 0; k < kPauseWidth; ++k)
+        under[static_cast<std::size_t>(k)] = c.screen.at(25, kPauseFrom + k);
     c.screen.blank(25, kPauseFrom, kPauseWidth);
     c.locate(25, 40);
     c.print("PRESS ANY KEY TO CONTINUE");
@@ -68,7 +69,8 @@ void pause(Tally& t) {
     c.no_newline_mode = mode;
     // The key is read: the prompt goes, and what stood under it (the status
     // line's period and date, or blanks) comes back.
-    for (int k = 0; k < kPauseWidth; ++k) c.screen.at(25, kPauseFrom + k) = under[static_cast<std::size_t>(k)];
+    for (int k = 0; k < kPauseWidth; ++k)
+        c.screen.at(25, kPauseFrom + k) = under[static_cast<std::size_t>(k)];
 }
 
 void message_pause_erase(Tally& t, const std::string& message) {

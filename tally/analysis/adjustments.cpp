@@ -40,10 +40,9 @@ std::optional<double> ask_adjustment(Console& c) {
         // No amount, or one too large: said on the input row, and asked
         // again.
         c.beep();
-        ask_on_bottom_row(c,
-                          std::string(typed ? kAmountTooLarge : kAmountNotUnderstood) +
-                              "  PRESS RETURN",
-                          &Console::single_key);
+        ask_on_bottom_row(
+            c, std::string(typed ? kAmountTooLarge : kAmountNotUnderstood) + "  PRESS RETURN",
+            &Console::single_key);
     }
 }
 

@@ -135,8 +135,8 @@ FreeFormFields parse_free_form(std::string_view line, char delimiter) {
     }
 
     f.amount = RoundCents(f.amount);
-    f.error = unreadable ? kAmountUnreadable
-                         : entry_error(f.amount, f.first_account, f.second_account);
+    f.error =
+        unreadable ? kAmountUnreadable : entry_error(f.amount, f.first_account, f.second_account);
     return f;
 }
 

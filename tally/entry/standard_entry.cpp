@@ -7,10 +7,10 @@
 #include "common/files/file_size_limit.h"
 #include "common/files/number_text.h"
 #include "common/files/standard_transactions.h"
-#include "tally/screen/closed_banner.h"
-#include "tally/tally.h"
 #include "tally/entry/transaction_entry.h"
 #include "tally/months/saving.h"
+#include "tally/screen/closed_banner.h"
+#include "tally/tally.h"
 
 namespace tw {
 

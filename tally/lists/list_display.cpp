@@ -65,8 +65,8 @@ void display_list(Tally& t, EditedList& list) {
     // Rows shown since the last pause: a page holds 22 rows of entries, so
     // an entry whose name takes two rows never scrolls off unseen.
     int rows = 0;
-    std::vector<std::string> lines = list.count() > 0 ? listing_lines(list, 1)
-                                                      : std::vector<std::string>{};
+    std::vector<std::string> lines =
+        list.count() > 0 ? listing_lines(list, 1) : std::vector<std::string>{};
     for (int entry = 1; entry <= list.count() && !quit; ++entry) {
         output_entry(t, list, entry, lines);
         rows += static_cast<int>(lines.size());

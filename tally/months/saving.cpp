@@ -1,8 +1,8 @@
 #include "tally/months/saving.h"
 
 #include "common/files/account.h"
-#include "common/files/payee_list.h"
 #include "common/files/file_size_limit.h"
+#include "common/files/payee_list.h"
 #include "common/files/search_code_list.h"
 #include "common/files/standard_transactions.h"
 #include "common/files/transaction.h"
@@ -52,15 +52,15 @@ void add_renumbered_standard_lists(Tally& t, CommitSet& set) {
         bool renumbered = false;
         std::string bytes;
         try {
-            const auto old = read_data_file(t.machine.files, list.file_name, kLargestListFile, where);
+            const auto old =
+                read_data_file(t.machine.files, list.file_name, kLargestListFile, where);
             if (!old) continue;
-            bytes = renumbered_list_bytes(*old, list.file_name, where,
-                                          [&](int, std::int16_t number) {
-                                              const std::int16_t now =
-                                                  t.payee_numbering.now(number);
-                                              renumbered = renumbered || now != number;
-                                              return now;
-                                          });
+            bytes =
+                renumbered_list_bytes(*old, list.file_name, where, [&](int, std::int16_t number) {
+                    const std::int16_t now = t.payee_numbering.now(number);
+                    renumbered = renumbered || now != number;
+                    return now;
+                });
         } catch (const ProgramFailure&) {
             Console& c = t.console;
             c.begin_line();

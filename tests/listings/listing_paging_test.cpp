@@ -127,8 +127,8 @@ TEST(ListingPaging, EveryLineOfALongListingIsReadableOnSomeScreen) {
     std::vector<Transaction> month;
     for (int i = 1; i <= kCount; ++i) month.push_back(txn(5, 61, 1, "ITEM " + std::to_string(i)));
     const char* const commands[] = {
-        "T1-320<Enter>", "F61<Enter>",        "G5<Enter>",  "R<Enter>",
-        "J61<Enter>", "SITEM<Enter>", "O5<Enter>\\",
+        "T1-320<Enter>", "F61<Enter>",   "G5<Enter>",   "R<Enter>",
+        "J61<Enter>",    "SITEM<Enter>", "O5<Enter>\\",
     };
     for (const char* command : commands) {
         ListingRig m(month);
@@ -141,8 +141,8 @@ TEST(ListingPaging, EveryLineOfALongListingIsReadableOnSomeScreen) {
                 const int n = std::atoi(row.substr(0, 4).c_str());
                 const std::string comment = "ITEM " + std::to_string(n);
                 if (n < 1 || n > kCount) continue;
-                if (row.substr(6, 11) == "       5.00" && row.substr(53) ==
-                        comment + std::string(80 - 53 - comment.size(), ' '))
+                if (row.substr(6, 11) == "       5.00" &&
+                    row.substr(53) == comment + std::string(80 - 53 - comment.size(), ' '))
                     seen[static_cast<std::size_t>(n)] = true;
             }
         }

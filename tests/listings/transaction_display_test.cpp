@@ -81,9 +81,8 @@ TEST(TransactionSearches, AWildcardRightOfThePointInGAndTheQuery) {
     const std::vector<Transaction> cents = {txn(0.19, 61, 1), txn(0.2, 61, 1), txn(0.29, 61, 1),
                                             txn(0.3, 61, 1),  txn(12, 61, 1),  txn(12.01, 61, 1)};
     const SearchCase cases[] = {
-        {"G.2*<Enter>", {2, 3}},         {"O.2*<Enter>\\", {2, 3}},
-        {"G12.0000*<Enter>", {5}},       {"O12.0000*<Enter>\\", {5}},
-        {"G12.00000*<Enter>", {5}},      {"G12.0*<Enter>", {5, 6}},
+        {"G.2*<Enter>", {2, 3}},     {"O.2*<Enter>\\", {2, 3}},  {"G12.0000*<Enter>", {5}},
+        {"O12.0000*<Enter>\\", {5}}, {"G12.00000*<Enter>", {5}}, {"G12.0*<Enter>", {5, 6}},
     };
     for (const SearchCase& c : cases) {
         ListingRig m(cents);
@@ -96,16 +95,15 @@ TEST(TransactionSearches, AWildcardRightOfThePointInGAndTheQuery) {
 // every other field keeps its columns on the screen and in ACTLIST, the
 // total on row 25 keeps its width, and a save writes the amounts unchanged.
 TEST(TransactionSearches, AmountsTooWideForTheirColumnMoveNoField) {
-    const std::vector<Transaction> month = {
-        txn(1234567.89, 61, 1, "A MILLION", 3, 101), txn(12345678, 61, 12, "TWELVE MILLION", 4, 102),
-        txn(-123456789012.5, 2, 61, "HUGE", 5, 103)};
+    const std::vector<Transaction> month = {txn(1234567.89, 61, 1, "A MILLION", 3, 101),
+                                            txn(12345678, 61, 12, "TWELVE MILLION", 4, 102),
+                                            txn(-123456789012.5, 2, 61, "HUGE", 5, 103)};
     struct Row {
         const char* amount;
         const char* comment;
     };
-    const Row rows[] = {{" 1234567.89", "A MILLION"},
-                        {"12345678.00", "TWELVE MILLION"},
-                        {"***********", "HUGE"}};
+    const Row rows[] = {
+        {" 1234567.89", "A MILLION"}, {"12345678.00", "TWELVE MILLION"}, {"***********", "HUGE"}};
     ListingRig m(month);
     m.run("T1-3<Enter><F7><F7>T1-3<Enter>N<Enter>U");
     const std::string actlist = m.files.get("ACTLIST");
@@ -114,8 +112,8 @@ TEST(TransactionSearches, AmountsTooWideForTheirColumnMoveNoField) {
         const std::string line = transaction_line(k + 1, month[static_cast<std::size_t>(k)]);
         EXPECT_EQ(line.substr(6, 11), rows[k].amount);
         EXPECT_EQ(line.substr(17, 4), k == 2 ? "   2" : "  61");
-        EXPECT_EQ(line.substr(37, 12), "     " + std::to_string(k + 3) + "   " +
-                                           std::to_string(101 + k));
+        EXPECT_EQ(line.substr(37, 12),
+                  "     " + std::to_string(k + 3) + "   " + std::to_string(101 + k));
         EXPECT_EQ(line.substr(53), rows[k].comment);
         EXPECT_NE(actlist.find(line + "\r\n"), std::string::npos);
     }

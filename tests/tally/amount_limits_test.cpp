@@ -85,8 +85,7 @@ TEST(AmountLimit, ChangedAmountInAutomaticEntryIsChecked) {
     // "A" with 1e10: refused, and the free-form line replaces the entry.
     m.run("B1A1e10<Enter>");
     const test::EntryWait& refused = m.first_showing("AMOUNT MUST BE LESS THAN");
-    EXPECT_EQ(refused.row(1),
-              row_of({{10, "AMOUNT MUST BE LESS THAN 10,000,000.00   REENTER"}}));
+    EXPECT_EQ(refused.row(1), row_of({{10, "AMOUNT MUST BE LESS THAN 10,000,000.00   REENTER"}}));
     EXPECT_EQ(m.t.transactions.count(), 5);
 }
 

@@ -224,7 +224,8 @@ std::vector<int> payees_named(const EditorRig& m, const std::string& name) {
 TEST(PayeeEditor, DeleteAndSortMoveTheStandardListsPayeeNumbersAlong) {
     // Payees named L, K, ..., A: a sort turns the order round.
     std::string reversed = " 12 \r\n";
-    for (int k = 1; k <= 12; ++k) reversed += "\"" + std::string(1, char('A' + 12 - k)) + "\",\"M\"\r\n";
+    for (int k = 1; k <= 12; ++k)
+        reversed += "\"" + std::string(1, char('A' + 12 - k)) + "\",\"M\"\r\n";
     struct Case {
         const char* keys;
         std::vector<int> checks, budget;
@@ -249,8 +250,9 @@ TEST(PayeeEditor, DeleteAndSortMoveTheStandardListsPayeeNumbersAlong) {
         bool named = false;
         for (const Screen& s : m.waits)
             for (int r = 1; r <= 25; ++r)
-                named = named || s.row_text(r).find("FILE 'TRANSOTR' IS DAMAGED - ITS PAYEE NUMBERS "
-                                                    "NOT CHANGED") != std::string::npos;
+                named = named || s.row_text(r).find(
+                                     "FILE 'TRANSOTR' IS DAMAGED - ITS PAYEE NUMBERS "
+                                     "NOT CHANGED") != std::string::npos;
         EXPECT_TRUE(named) << c.keys;
     }
 

@@ -520,15 +520,16 @@ TEST(ManyMonthsSearch, EveryLineOfALongScanAndHistoryIsReadableOnSomeScreen) {
     MonthsRig history;
     for (int year : {1987, 1988})
         for (int month = 1; month <= 12; ++month)
-            history.put_accounts(month, year, accounts_with({{61, {month, year}}, {5, {1, month}}}));
+            history.put_accounts(month, year,
+                                 accounts_with({{61, {month, year}}, {5, {1, month}}}));
     history.search("1<Enter>1987121988", "A615<Enter><Enter>" + std::string(5, ' '));
     const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
                            "July",    "August",   "September", "October", "November", "December"};
     missing.clear();
     for (int year : {1987, 1988}) {
         for (int month = 1; month <= 12; ++month) {
-            const AccountTable a = read_accounts(
-                history.files.get(bare_account_file_name(month, year)), "A");
+            const AccountTable a =
+                read_accounts(history.files.get(bare_account_file_name(month, year)), "A");
             for (int account : {61, 5}) {
                 const std::string row = test::row_of({{12, names[month - 1]},
                                                       {24, std::to_string(year)},

@@ -159,7 +159,8 @@ TEST(PrintCommand, AnAmountOfTenMillionOrMoreOrNoAmountIsRefused) {
 TEST(PrintCommand, TheRefusalOfADamagedLayoutLeavesNoPauseText) {
     // At P, and at the check step of an entry.
     // The status line off (F8), so that no redraw of row 25 hides the text.
-    for (const char* keys : {"<F8>P1<Enter>Y25<Enter>61<Enter> ", "<F8>I12.5 61 12<Enter>YY1<Enter>Y <Enter><Enter>"}) {
+    for (const char* keys : {"<F8>P1<Enter>Y25<Enter>61<Enter> ",
+                             "<F8>I12.5 61 12<Enter>YY1<Enter>Y <Enter><Enter>"}) {
         SCOPED_TRACE(keys);
         CheckRig m;
         put_payees(m);
@@ -182,7 +183,8 @@ TEST(PrintCommand, AnAmountWithThousandsCommas) {
     ASSERT_EQ(m.check_printer.jobs(), 1);
     const std::string printed = m.check_printer.output();
     EXPECT_NE(printed.find(" $1,234.56"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("One thousand two hundred thirty-four and 56/100"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("One thousand two hundred thirty-four and 56/100"), std::string::npos)
+        << printed;
     EXPECT_EQ(m.times_asked("ENTER AMOUNT OF CHECK"), 1);
 }
 
