@@ -6,6 +6,7 @@
 #include "common/checks/check_print.h"
 #include "common/errors/failure.h"
 #include "edit_rig.h"
+#include "support/refused_amounts.h"
 
 namespace tw {
 namespace {
@@ -109,17 +110,7 @@ TEST(TestCheck, SmallAmountBackToTheMenu) {
 
 TEST(TestCheck, AnAmountOfTenMillionOrMoreOrNoAmountIsRefusedAndAskedAgain) {
     const CheckLayout layout = test::example_layout();
-    struct Case {
-        const char* amount;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"1e306", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
-        {"1e10", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
-        {"9999999.999", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
-        {"1,2345", "ENTER THE AMOUNT AS 1234.56 OR 1,234.56"},
-    };
-    for (const auto& [amount, message] : cases) {
+    for (const auto& [amount, message] : test::kRefusedAmounts) {
         SCOPED_TRACE(amount);
         EditRig m;
         m.put_layout(layout);

@@ -26,6 +26,17 @@ std::string accounts_with_balance(int account, double current) {
     return account_file_bytes(a);
 }
 
+// TRANSCKS with one standard transaction of 45.50 between the accounts.
+void put_one_standard_entry(EntryRig& m, int first, int second) {
+    TransactionTable list(10);
+    Transaction t;
+    t.amount = 45.5;
+    t.first_account = first;
+    t.second_account = second;
+    list.append(t);
+    m.files.put("TRANSCKS", standard_list_bytes(list));
+}
+
 TEST(AmountLimit, TheLargestAmountIsTakenInBothForms) {
     struct Case {
         bool free_form;
@@ -75,13 +86,7 @@ TEST(AmountLimit, PromptedFormRefusesATooLargeAmountAndAsksAgain) {
 
 TEST(AmountLimit, ChangedAmountInAutomaticEntryIsChecked) {
     EntryRig m;
-    TransactionTable list(10);
-    Transaction t;
-    t.amount = 45.5;
-    t.first_account = 61;
-    t.second_account = 12;
-    list.append(t);
-    m.files.put("TRANSCKS", standard_list_bytes(list));
+    put_one_standard_entry(m, 61, 12);
     // "A" with 1e10: refused, and the free-form line replaces the entry.
     m.run("B1A1e10<Enter>");
     const test::EntryWait& refused = m.first_showing("AMOUNT MUST BE LESS THAN");
@@ -116,15 +121,7 @@ TEST(TypedAmount, ThousandsCommasAndAnswersThatAreNoAmount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         EntryRig m(c.free_form ? test::free_form_parameters() : test::default_parameters());
-        if (c.standard) {
-            TransactionTable list(10);
-            Transaction t;
-            t.amount = 45.5;
-            t.first_account = 5;
-            t.second_account = 61;
-            list.append(t);
-            m.files.put("TRANSCKS", standard_list_bytes(list));
-        }
+        if (c.standard) put_one_standard_entry(m, 5, 61);
         m.run(c.keys);
         if (c.message != nullptr) {
             EXPECT_TRUE(m.ever_shown(c.message));

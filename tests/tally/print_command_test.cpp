@@ -7,6 +7,7 @@
 
 #include "check_rig.h"
 #include "common/files/amount_limit.h"
+#include "support/refused_amounts.h"
 
 namespace tw {
 namespace {
@@ -130,17 +131,7 @@ TEST(PrintCommand, WaysToEndBeforePrinting) {
 // The check's amount has the limit of every typed amount, as the test
 // check of TLY_EDIT has: its figures and its words have room for less.
 TEST(PrintCommand, AnAmountOfTenMillionOrMoreOrNoAmountIsRefused) {
-    struct Case {
-        const char* amount;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"2500000000", kAmountTooLarge},
-        {"9999999.999", kAmountTooLarge},
-        {"1,23.45", kAmountNotUnderstood},
-        {"25 DOLLARS", kAmountNotUnderstood},
-    };
-    for (const Case& c : cases) {
+    for (const test::RefusedAmount& c : test::kRefusedAmounts) {
         SCOPED_TRACE(c.amount);
         CheckRig m;
         put_payees(m);

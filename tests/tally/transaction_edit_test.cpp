@@ -5,6 +5,7 @@
 
 #include "common/checks/picture_format.h"
 #include "common/files/account.h"
+#include "support/refused_amounts.h"
 #include "common/files/transaction.h"
 #include "support/accounting_rig.h"
 
@@ -190,19 +191,7 @@ std::string accounts_with_balance(int account, double current) {
 }
 
 TEST(EditTransaction, AnAmountOfTenMillionOrMoreOrNoAmountIsAskedAgain) {
-    struct Case {
-        const char* amount;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"1e306", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
-        {"1e10", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
-        {"10000000", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
-        {"9999999.999", "AMOUNT MUST BE LESS THAN 10,000,000.00"},
-        {"1,23", "ENTER THE AMOUNT AS 1234.56 OR 1,234.56"},
-        {"50 DOLLARS", "ENTER THE AMOUNT AS 1234.56 OR 1,234.56"},
-    };
-    for (const Case& c : cases) {
+    for (const test::RefusedAmount& c : test::kRefusedAmounts) {
         SCOPED_TRACE(c.amount);
         EditRig rig;
         rig.run(std::string("E1<Enter>1") + c.amount + "<Enter>50<Enter><Enter>");
