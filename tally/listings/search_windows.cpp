@@ -11,7 +11,9 @@ namespace tw {
 SearchWindow amount_window(std::string_view answer) {
     const std::size_t star = answer.find('*');
     if (star == std::string_view::npos) {
-        const double value = numeric_value(answer);
+        // Thousands commas are read as at the amount questions.
+        const std::optional<std::string> plain = without_thousands_commas(answer);
+        const double value = numeric_value(plain ? std::string_view(*plain) : answer);
         return {value - kAmountMargin, value + kAmountMargin};
     }
     std::string text(answer);

@@ -18,7 +18,8 @@ inline constexpr double kAmountMargin = 0.0001;
 
 // The amounts an amount answer (G, the query's amount) stands for.
 //
-// Without a "*": the amount typed only (value - 0.0001 to value + 0.0001).
+// Without a "*": the amount typed only (value - 0.0001 to value + 0.0001);
+// thousands commas are read ("1,234.56").
 //
 // With a "*", a wildcard for its own digit and every digit to its right up
 // to the decimal point: a point is appended when the answer has none; every
