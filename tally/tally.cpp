@@ -13,6 +13,7 @@
 #include "tally/main_menu.h"
 #include "tally/months/recovery.h"
 #include "tally/months/saving.h"
+#include "tally/screen/status_line.h"
 #include "tally/startup.h"
 
 namespace tw {
@@ -65,10 +66,18 @@ void pause(Tally& t) {
     c.print("PRESS ANY KEY TO CONTINUE");
     const int mode = c.no_newline_mode;
     c.no_newline_mode = 99;
+    const bool status_line = t.status_line;
     c.single_key();
     c.no_newline_mode = mode;
     // The key is read: the prompt goes, and what stood under it (the status
-    // line's period and date, or blanks) comes back.
+    // line's period and date, or blanks) comes back; after an F8 meanwhile,
+    // the status line as it is now.
+    if (t.status_line != status_line) {
+        c.screen.put_text(25, kPauseFrom,
+                          t.status_line ? status_line_text(t).substr(kPauseFrom - 1, kPauseWidth)
+                                        : std::string(kPauseWidth, ' '));
+        return;
+    }
     for (int k = 0; k < kPauseWidth; ++k)
         c.screen.at(25, kPauseFrom + k) = under[static_cast<std::size_t>(k)];
 }

@@ -271,6 +271,14 @@ TEST(ManyMonthsSearch, AMissingMonthIsShownAndCountsAsEmpty) {
     EXPECT_NE(m.row(12).find("ENTER COMMAND"), std::string::npos);
     EXPECT_EQ(m.row(25).find("PRESS ANY KEY"), std::string::npos);
     EXPECT_EQ(m.row(25).substr(38, 14), "September 1988");
+
+    // F8 at the pause switches the status line off: the row is left blank
+    // after the totals.
+    MonthsRig off;
+    put_three_rents(off, false);
+    off.search(kWinter, "G12*<Enter><F8> ");
+    EXPECT_NE(off.row(12).find("ENTER COMMAND"), std::string::npos);
+    EXPECT_EQ(off.row(25).substr(17), std::string(63, ' '));
 }
 
 TEST(ManyMonthsSearch, ADamagedMonthIsShownAndCountsAsEmpty) {
