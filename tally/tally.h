@@ -8,6 +8,7 @@
 #include "common/display/help_text.h"
 #include "common/files/account.h"
 #include "common/files/payee_list.h"
+#include "common/files/payee_numbering.h"
 #include "common/files/program_parameters.h"
 #include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
@@ -57,6 +58,9 @@ struct Tally {
     PayeeList payees{300};
     SearchCodeList search_codes{300};
     bool list_changed = false;          // payee list changed since written
+    // The payees' numbers against those the standard lists on disk use,
+    // while the payee editor's deletes and sorts are not yet written.
+    PayeeNumbering payee_numbering;
     bool search_codes_changed = false;  // search-code list changed since written
     // The recovery file whose work was taken back; removed by the next save.
     std::string recovery_to_forget;
