@@ -59,6 +59,10 @@ int run_tly_init(Initializer& in);
 // clears the changed flag and sets the file-exists flag.
 void write_control(Initializer& in);
 
+// The screen in the colours of the parameters, or 7 on 0 on a screen
+// without colours (NO_COLOR), whatever the parameters say.
+void use_parameter_colours(Initializer& in);
+
 // Keeps F5 from being answered while a file is written; a press in that
 // time is answered at the next key the program reads.
 class F5HeldBack {

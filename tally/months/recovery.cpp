@@ -176,7 +176,7 @@ bool keep_month(Tally& t, KeptWork& w) {
     const bool saved =
         same_as_on_disk(fs, t.transaction_file_name, w.transaction_bytes) &&
         (month_closed(t) || (same_as_on_disk(fs, t.account_file_name, w.account_bytes) &&
-                             same_as_on_disk(fs, kControlFile, control_bytes(t.params))));
+                             same_as_on_disk(fs, kControlFile, control_bytes(parameters_to_store(t)))));
     if (saved) {
         w.account_bytes.clear();
         w.transaction_bytes.clear();

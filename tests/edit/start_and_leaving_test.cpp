@@ -373,3 +373,25 @@ TEST(EditStart, LayoutFileNamingAnotherAccountIsThatAccountsLayout) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// A screen without colours (NO_COLOR) shows TLY_EDIT in 7 on 0 whatever
+// CONTROL says.
+TEST(EditStart, ColoursOfControlUnlessTheScreenHasNone) {
+    for (const bool monochrome : {false, true}) {
+        SCOPED_TRACE(monochrome);
+        test::EditRig m;
+        m.params.foreground = 14;
+        m.params.background = 1;
+        m.install_control(m.params);
+        m.terminal.monochrome_screen = monochrome;
+        m.run("");
+        EXPECT_EQ(m.text(13, 23, 9), "S E T U P");
+        EXPECT_EQ(m.terminal.screen().at(13, 23).attr, monochrome ? 0x07 : 0x1E);
+    }
+}
+
+}  // namespace
+}  // namespace tw

@@ -232,3 +232,26 @@ TEST(InitMainMenu, RecreatingControlResetsItsSettingsAndKeepsTheRest) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// A screen without colours (NO_COLOR) shows TLY_INIT in 7 on 0 whatever
+// CONTROL says.
+TEST(InitMainMenu, ColoursOfControlUnlessTheScreenHasNone) {
+    for (const bool monochrome : {false, true}) {
+        SCOPED_TRACE(monochrome);
+        test::InitRig m;
+        ProgramParameters p = test::default_parameters();
+        p.foreground = 14;
+        p.background = 1;
+        m.install_control(p);
+        m.terminal.monochrome_screen = monochrome;
+        m.run("");
+        EXPECT_EQ(m.terminal.text_at(14, 27, 25), "SYSTEM INITIALIZATION AND");
+        EXPECT_EQ(m.terminal.screen().at(14, 27).attr, monochrome ? 0x07 : 0x1E);
+    }
+}
+
+}  // namespace
+}  // namespace tw

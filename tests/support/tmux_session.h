@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,10 @@ class TmuxSession {
     // user does.
     struct InteractiveShell {};
     TmuxSession(InteractiveShell, const std::string& directory);
+    // The same with arguments for the program.
+    TmuxSession(const std::string& program, const std::string& directory,
+                const std::vector<std::string>& environment,
+                const std::vector<std::string>& arguments);
     ~TmuxSession();
     TmuxSession(const TmuxSession&) = delete;
     TmuxSession& operator=(const TmuxSession&) = delete;
@@ -53,18 +56,28 @@ class TmuxSession {
 
 bool tmux_available();
 
-// A step of a tmux run: the text awaited on the screen, then the text
-// typed literally (nothing for ""; the Enter key for nullptr).
+// A step of a tmux run: the text awaited on the screen (within `attempts`
+// captures), then the text typed literally, then the Enter key when
+// `enter`.
 struct TmuxStep {
-    const char* awaited;
-    const char* text;
+    std::string awaited;
+    std::string text;
+    bool enter = false;
 };
 // The steps in order; fails with the screen when a text does not come.
-::testing::AssertionResult take_steps(TmuxSession& s, std::initializer_list<TmuxStep> steps);
+::testing::AssertionResult take_steps(TmuxSession& s, const std::vector<TmuxStep>& steps,
+                                      int attempts = 3000);
 
 // TALLY from its opening notice to the accounting screen of the month
 // CONTROL names: a key, selection 1 and Enter at the month question. Fails
 // with the screen when a step does not come.
 ::testing::AssertionResult enter_accounting_screen(TmuxSession& s);
+
+// TLY_INIT's first run from its title to the pause after the eight files
+// are made: a key at the title, Enter at the two display questions, a key
+// for each help screen, `month` and `year` then Enter at the start month
+// and year (empty: the defaults), Enter at the path question.
+::testing::AssertionResult first_run_of_tly_init(TmuxSession& s, const std::string& month = "",
+                                                 const std::string& year = "");
 
 }  // namespace tw::test

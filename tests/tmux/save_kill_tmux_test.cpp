@@ -171,7 +171,7 @@ TEST(SaveKilledInTmux, ALargeMonthKilledDuringItsSaveIsOneWholeSaveAtTheNextStar
 ::testing::AssertionResult restore_offered(test::TmuxSession& s) {
     const auto steps = test::take_steps(s, {{"Press any key", " "},
                                             {"ENTER SELECTION", "1"},
-                                            {"(Q=QUIT) [Y]?", nullptr},
+                                            {"(Q=QUIT) [Y]?", "", true},
                                             {"RESTORE THEM (Y-N)  [Y]?", ""}});
     if (!steps) return steps;
     if (s.capture().find("UNSAVED CHANGES OF") == std::string::npos)
