@@ -62,7 +62,7 @@ struct Tally {
     TransactionTable transactions{320};
     PayeeList payees{300};
     SearchCodeList search_codes{300};
-    bool list_changed = false;          // payee list changed since written
+    bool list_changed = false;  // payee list changed since written
     // The payees' numbers against those the standard lists on disk use,
     // while the payee editor's deletes and sorts are not yet written.
     PayeeNumbering payee_numbering;

@@ -173,10 +173,10 @@ bool keep_month(Tally& t, KeptWork& w) {
     w.account_bytes = account_file_bytes(t.accounts);
     w.transaction_bytes = transaction_file_bytes(t.transactions);
     // A closed month writes only its transaction file.
-    const bool saved =
-        same_as_on_disk(fs, t.transaction_file_name, w.transaction_bytes) &&
-        (month_closed(t) || (same_as_on_disk(fs, t.account_file_name, w.account_bytes) &&
-                             same_as_on_disk(fs, kControlFile, control_bytes(parameters_to_store(t)))));
+    const bool saved = same_as_on_disk(fs, t.transaction_file_name, w.transaction_bytes) &&
+                       (month_closed(t) ||
+                        (same_as_on_disk(fs, t.account_file_name, w.account_bytes) &&
+                         same_as_on_disk(fs, kControlFile, control_bytes(parameters_to_store(t)))));
     if (saved) {
         w.account_bytes.clear();
         w.transaction_bytes.clear();
