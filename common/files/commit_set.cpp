@@ -155,6 +155,7 @@ void CommitSet::commit() {
     }
     // From here on the new files stand: a failure leaves the record, and
     // the renames are finished later.
+    recorded_ = true;
     for (std::size_t i = 0; i < files_.size(); ++i)
         fs_.rename(renames[i].temp, renames[i].target, files_[i].where);
     sync_directories(fs_, renames, files_.front().where);

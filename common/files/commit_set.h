@@ -47,10 +47,15 @@ class CommitSet {
     const std::vector<File>& files() const { return files_; }
 
     void commit();
+    // True once commit() has written its record: from then on the new files
+    // stand, even when commit() failed afterwards (the renames are finished
+    // by the next commit or the next start).
+    bool recorded() const { return recorded_; }
 
   private:
     FileSystem& fs_;
     std::vector<File> files_;
+    bool recorded_ = false;
 };
 
 // Start-up, before CONTROL is read: a commit record means its renames are

@@ -38,7 +38,9 @@ class FileSystem {
     // temporary file in the same directory, which is flushed and renamed
     // over the old file. On failure the old file is left as it was.
     virtual void write(const std::string& name, std::string_view bytes, Where where) = 0;
-    // Append the bytes (report files).
+    // Append the bytes (report files), made when missing. Costs what is
+    // written, not the size of the file; on failure the file is left as it
+    // was (cut back to its old length, or not made).
     virtual void append(const std::string& name, std::string_view bytes, Where where) = 0;
     // Delete a file; false when it did not exist.
     virtual bool remove(const std::string& name, Where where) = 0;

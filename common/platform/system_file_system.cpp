@@ -246,14 +246,44 @@ void SystemFileSystem::write(const std::string& name, std::string_view bytes, Wh
 void SystemFileSystem::append(const std::string& name, std::string_view bytes, Where where) {
     const std::string path = host_path(name);
     const std::string what = "cannot write " + name + " (" + path + ")";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    // Only the new bytes are written, at the end: the cost is what is
+    // added, not the size of the file. A failure cuts the file back to its
+    // old length (a file made here is removed), so it stays as it was.
+    bool created = false;
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        created = fd >= 0;
+    }
     if (fd < 0) fail(errno, where, what);
-    if (!write_all(fd, bytes)) {
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
         fail(error, where, what);
     }
-    if (::close(fd) != 0) fail(errno, where, what);
+    const off_t old_length = st.st_size;
+    auto give_up = [&](int error) {
+        if (created) {
+            ::unlink(path.c_str());
+        } else if (ftruncate(fd, old_length) == 0) {
+            fdatasync(fd);  // best effort: the cut reaches the disk
+        }
+        ::close(fd);
+        fail(error, where, what);
+    };
+    if (!write_all(fd, bytes)) give_up(errno);
+    // A full disk may show only when the bytes go to the disk.
+    if (fdatasync(fd) != 0 && errno != EINVAL) give_up(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        if (created) {
+            ::unlink(path.c_str());
+        } else if (truncate(path.c_str(), old_length) != 0) {
+            // Nothing more can be done: the failure is reported.
+        }
+        fail(error, where, what);
+    }
 }
 
 bool SystemFileSystem::remove(const std::string& name, Where where) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/checks/picture_format.h"
+#include "common/errors/save_retry.h"
 #include "common/files/account.h"
 #include "common/files/number_text.h"
 #include "tally/analysis/month_scan.h"
@@ -82,7 +83,10 @@ void write_month_back(Tally& t, MonthYear m, bool cut) {
         bytes = transaction_file_bytes(t.transactions);
     }
     t.console.message_line(kSavingTransactionData);
-    t.machine.files.write(name, bytes, Where::WriteTransactions);
+    // A file that cannot be written keeps the flags in memory while the
+    // user frees the disk and saves again, or gives them up.
+    save_with_retry(t.console, "DO YOU WANT TO SAVE YOUR RECONCILE DATA?  [Y]",
+                    [&] { t.machine.files.write(name, bytes, Where::WriteTransactions); });
 }
 
 }  // namespace

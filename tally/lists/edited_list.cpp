@@ -14,7 +14,7 @@ constexpr std::size_t kSecondKeyWidth = 30;
 
 class EditedPayees final : public EditedList {
   public:
-    explicit EditedPayees(Tally& t) : t_(t) {}
+    explicit EditedPayees(Tally& t) : t_(t), before_(t.payees), changed_before_(t.list_changed) {}
 
     const Texts& texts() const override {
         static constexpr Texts kTexts{
@@ -26,6 +26,7 @@ class EditedPayees final : public EditedList {
             "ENTER THE PAYEE NAME",
             "ENTER THE MEMO TO BE PRINTED",
             "DELETE THIS PAYEE  [Y]",
+            "DO YOU WANT TO SAVE YOUR PAYEE DATA?  [Y]",
             nullptr,
             "ENTER THE NUMBER OF THE PAYEE TO BE ",
             "  ",
@@ -57,6 +58,10 @@ class EditedPayees final : public EditedList {
         write_payee_file(t_);
         t_.list_changed = false;
     }
+    void give_up_edits() override {
+        t_.payees = before_;
+        t_.list_changed = changed_before_;
+    }
 
     ListWindow& window() override { return t_.list_windows.payees; }
     void show_window() override { show_payee_window(t_, kWindowInEditor); }
@@ -65,11 +70,14 @@ class EditedPayees final : public EditedList {
 
   private:
     Tally& t_;
+    const PayeeList before_;
+    const bool changed_before_;
 };
 
 class EditedSearchCodes final : public EditedList {
   public:
-    explicit EditedSearchCodes(Tally& t) : t_(t) {}
+    explicit EditedSearchCodes(Tally& t)
+        : t_(t), before_(t.search_codes), changed_before_(t.search_codes_changed) {}
 
     const Texts& texts() const override {
         static constexpr Texts kTexts{
@@ -81,6 +89,7 @@ class EditedSearchCodes final : public EditedList {
             "ENTER THE SEARCH CODE NUMBER",
             "ENTER THE SEARCH CODE NAME",
             "DELETE THIS SEARCH CODE  [Y]",
+            "DO YOU WANT TO SAVE YOUR SEARCH CODE DATA?  [Y]",
             "ENTER THE SEQUENCE NUMBER OF THE SEARCH CODE",
             "TO BE ",
             "    ",
@@ -115,6 +124,10 @@ class EditedSearchCodes final : public EditedList {
         write_search_code_file(t_);
         t_.search_codes_changed = false;
     }
+    void give_up_edits() override {
+        t_.search_codes = before_;
+        t_.search_codes_changed = changed_before_;
+    }
 
     ListWindow& window() override { return t_.list_windows.search_codes; }
     void show_window() override { show_search_code_window(t_, kWindowInEditor); }
@@ -123,6 +136,8 @@ class EditedSearchCodes final : public EditedList {
 
   private:
     Tally& t_;
+    const SearchCodeList before_;
+    const bool changed_before_;
 };
 
 }  // namespace
