@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -382,6 +383,48 @@ TEST_F(SystemFileSystemTest, AppendRemoveAndRename) {
     EXPECT_TRUE(files.remove("TEMP.$$$", Where::Unknown));
     EXPECT_FALSE(files.remove("TEMP.$$$", Where::Unknown));
     EXPECT_EQ(entries(dir_), std::set<std::string>{});
+}
+
+// Runs fn in a child process whose files may grow to `limit` bytes (a
+// longer write fails as on a full disk, with EFBIG); returns fn's result.
+int run_with_file_size_limit(rlim_t limit, const std::function<int()>& fn) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{limit, limit};
+        if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(99);
+        _exit(fn());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+TEST_F(SystemFileSystemTest, AFailedAppendLeavesTheFileAsItWas) {
+    const std::string old(900, 'o');
+    put_file(path("ACTLIST"), old);
+    // Part of the bytes fit: the file is cut back to its old length. A new
+    // file that cannot take its bytes is not left behind.
+    const int result = run_with_file_size_limit(1000, [&] {
+        SystemFileSystem files;
+        auto fails = [&](const char* name, std::size_t n) {
+            try {
+                files.append(name, std::string(n, 'n'), Where::ReportFile);
+            } catch (const ProgramFailure& f) {
+                return f.where() == Where::ReportFile && f.kind() == FailureKind::Other;
+            }
+            return false;
+        };
+        if (!fails("ACTLIST", 500)) return 1;
+        files.append("123.PRN", std::string(500, 'n'), Where::ReportFile);
+        if (!fails("123.PRN", 600)) return 2;
+        if (!fails("TEMP", 2000)) return 3;
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(slurp(path("ACTLIST")), old);
+    EXPECT_EQ(slurp(path("123.PRN")), std::string(500, 'n'));
+    EXPECT_EQ(entries(dir_), (std::set<std::string>{"ACTLIST", "123.PRN"}));
 }
 
 // ------------------------------------------------------------- printer --

@@ -142,6 +142,38 @@ TEST(SaveCommit, AFailedSaveIsSavedWholeFromTheSaveQuestion) {
     EXPECT_FALSE(m.files.has(kCommitRecordFile));
 }
 
+TEST(SaveCommit, AMonthCloseThatFailsAfterItsRecordIsFinishedByTheSaveQuestion) {
+    SaveRig whole("12.88");
+    whole.run("NMY");
+    const Files closed = whole.files.contents();
+    const long long operations = whole.files.operations();
+    // Five temporary files (A12.88 sealed, T12.88, CONTROL, A01.89, T01.89),
+    // then the record: every later step (the renames, the directory made
+    // safe, the record removed) fails with the close standing.
+    constexpr long long kRecord = 6;
+    for (long long fail = 1; fail <= operations; ++fail) {
+        SCOPED_TRACE("failed at operation " + std::to_string(fail));
+        SaveRig m("12.88");
+        m.files.fail_at_operation = fail;
+        m.run("NMYYz");
+        EXPECT_TRUE(m.ever_shown("DO YOU WANT TO SAVE YOUR ACCOUNTING DATA?"));
+        const Files after = start_again(m.files.contents());
+        const ProgramParameters control = parse_control(after.at("CONTROL"));
+        if (fail > kRecord) {
+            // The retry finishes the close: January 1989 is the working
+            // month, December stays sealed.
+            EXPECT_TRUE(old_or_new(after, closed, closed));
+        } else {
+            // Nothing of the close had landed: December, renamed account
+            // included, is saved open.
+            EXPECT_EQ(control.account_file, "A12.88");
+            EXPECT_FALSE(read_accounts(after.at("A12.88"), "A12.88").closed);
+            EXPECT_EQ(read_accounts(after.at("A12.88"), "A12.88").at(1).name, "WALLET");
+            EXPECT_FALSE(after.count("A01.89"));
+        }
+    }
+}
+
 TEST(SaveCommit, StartUpFinishesARecordedSaveAndRemovesOurStrayFilesOnly) {
     // A save killed after its record: two of its three renames done, one
     // hidden temporary file of a replaced file, and files that are not ours.
