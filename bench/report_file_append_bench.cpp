@@ -94,11 +94,7 @@ void BM_ListingAppendedToActlist(benchmark::State& state) {
     state.counters["peak_growth_MiB"] =
         static_cast<double>(peak_memory_bytes() - peak_before) / (1 << 20);
 }
-BENCHMARK(BM_ListingAppendedToActlist)
-    ->Arg(0)
-    ->Arg(50)
-    ->Arg(200)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListingAppendedToActlist)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -37,8 +37,7 @@ bool wants_to_save_again(Console& c, const std::string& question) {
 }  // namespace
 
 bool save_with_retry(Console& console, const std::string& question,
-                     const std::function<void()>& save,
-                     const std::function<void()>& clear_area) {
+                     const std::function<void()>& save, const std::function<void()>& clear_area) {
     for (;;) {
         try {
             save();

@@ -127,10 +127,14 @@ void CommitSet::add(const std::string& target, std::string bytes, Where where) {
 void CommitSet::commit() {
     if (files_.empty()) return;
     finish_interrupted_save(fs_);
-    for (const File& f : files_) {
-        if (fs_.write_protected(f.target))
-            throw ProgramFailure(FailureKind::WriteProtected, f.where,
-                                 "cannot write " + f.target + ": the file is read-only");
+    // A target that is a symbolic link stays one: the file it names is
+    // replaced, its temporary file beside it (as a single file's write does).
+    std::vector<std::string> targets;
+    for (const File& f : files_) targets.push_back(fs_.link_target(f.target));
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (fs_.write_protected(targets[i]))
+            throw ProgramFailure(FailureKind::WriteProtected, files_[i].where,
+                                 "cannot write " + files_[i].target + ": the file is read-only");
     }
     // One file is replaced whole by its own rename: no record is needed.
     if (files_.size() == 1) {
@@ -143,8 +147,9 @@ void CommitSet::commit() {
         for (const Rename& r : renames) remove_quietly(fs_, r.temp, Where::CommitSave);
     };
     try {
-        for (const File& f : files_) {
-            Rename r{commit_temp_name(f.target), f.target};
+        for (std::size_t i = 0; i < files_.size(); ++i) {
+            const File& f = files_[i];
+            Rename r{commit_temp_name(targets[i]), targets[i]};
             renames.push_back(r);
             fs_.write(r.temp, f.bytes, f.where);
         }

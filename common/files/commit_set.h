@@ -29,7 +29,9 @@ std::string commit_temp_name(std::string_view target);
 // leaves the record, and the next start (or the next commit) finishes the
 // renames: the new files stand. Every failure throws ProgramFailure with the
 // Where of the file concerned. A set of one file is written as any single
-// file is (its temporary file renamed over it), without a record.
+// file is (its temporary file renamed over it), without a record. A target
+// that is a symbolic link keeps standing: the file it names is replaced,
+// its temporary file beside that file (FileSystem::link_target).
 class CommitSet {
   public:
     struct File {

@@ -18,6 +18,7 @@
 
 #include "common/console/escape_sequences.h"
 #include "common/console/ncurses_terminal.h"
+#include "common/files/commit_set.h"
 #include "common/platform/system_file_system.h"
 #include "common/platform/system_launcher.h"
 #include "common/platform/system_memory_gauge.h"
@@ -383,6 +384,50 @@ TEST_F(SystemFileSystemTest, AppendRemoveAndRename) {
     EXPECT_TRUE(files.remove("TEMP.$$$", Where::Unknown));
     EXPECT_FALSE(files.remove("TEMP.$$$", Where::Unknown));
     EXPECT_EQ(entries(dir_), std::set<std::string>{});
+}
+
+TEST_F(SystemFileSystemTest, EverySaveThroughASymbolicLinkWritesTheFileItNames) {
+    // The books stand in books/; the data directory holds links to them:
+    // relative, absolute through a second link, and one to a file not made
+    // yet.
+    fs::create_directory(path("books"));
+    fs::create_directory(path("data"));
+    for (const char* name : {"A09.88", "T09.88", "PAYEES", "TRANSCKS", "ACTLIST"})
+        put_file(path("books/") + name, "old");
+    fs::create_symlink("../books/A09.88", path("data/A09.88"));
+    fs::create_symlink(path("books/T09.88"), path("data/T.LINK"));
+    fs::create_symlink("T.LINK", path("data/T09.88"));
+    fs::create_symlink("../books/CONTROL", path("data/CONTROL"));
+    for (const char* name : {"PAYEES", "TRANSCKS", "ACTLIST"})
+        fs::create_symlink(std::string("../books/") + name, path("data/") + name);
+
+    SystemFileSystem files;
+    // A save of several files, a single file, a rename onto a link (the
+    // standard list's rewrite) and a report file's append.
+    CommitSet set(files);
+    set.add("DATA\\A09.88", "new A", Where::WriteAccounts);
+    set.add("DATA\\T09.88", "new T", Where::WriteTransactions);
+    set.add("DATA\\CONTROL", "new CONTROL", Where::WriteControl);
+    set.commit();
+    files.write("DATA\\PAYEES", "new PAYEES", Where::WritePayees);
+    files.write("TEMP.$$$", "new TRANSCKS", Where::RewriteStandardList);
+    files.rename("TEMP.$$$", "DATA\\TRANSCKS", Where::RewriteStandardList);
+    files.append("DATA\\ACTLIST", " more", Where::ReportFile);
+
+    for (const char* name :
+         {"A09.88", "T09.88", "T.LINK", "CONTROL", "PAYEES", "TRANSCKS", "ACTLIST"})
+        EXPECT_TRUE(fs::is_symlink(path("data/") + name)) << name;
+    EXPECT_EQ(slurp(path("books/A09.88")), "new A");
+    EXPECT_EQ(slurp(path("books/T09.88")), "new T");
+    EXPECT_EQ(slurp(path("books/CONTROL")), "new CONTROL");
+    EXPECT_EQ(slurp(path("books/PAYEES")), "new PAYEES");
+    EXPECT_EQ(slurp(path("books/TRANSCKS")), "new TRANSCKS");
+    EXPECT_EQ(slurp(path("books/ACTLIST")), "old more");
+    // No temporary file or record is left anywhere.
+    EXPECT_EQ(entries(path("books")), (std::set<std::string>{"A09.88", "T09.88", "CONTROL",
+                                                             "PAYEES", "TRANSCKS", "ACTLIST"}));
+    EXPECT_EQ(entries(path("data")).size(), 7u);
+    EXPECT_EQ(entries(dir_), (std::set<std::string>{"books", "data"}));
 }
 
 // Runs fn in a child process whose files may grow to `limit` bytes (a
