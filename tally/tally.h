@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/console/console.h"
+#include "common/console/printer_wait_notice.h"
 #include "common/dates/date_prompt.h"
 #include "common/display/help_text.h"
 #include "common/files/account.h"
@@ -26,6 +27,8 @@ struct Tally {
 
     Machine& machine;
     Console console;
+    // Row 25 tells what a slow printer command keeps the program waiting for.
+    PrinterWaitNotice printer_wait{console, machine.printer};
     ProgramParameters params;
     HelpTexts help;
 

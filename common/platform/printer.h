@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,12 @@ class Printer {
     virtual void begin() = 0;
     virtual void write(std::string_view bytes) = 0;
     virtual void end() = 0;
+
+    // Told when the printer keeps the program waiting (a printer command
+    // that does not take the job yet, or has not ended): true and what it
+    // waits for as the wait begins, false when it is over. A program shows
+    // it; empty for none.
+    std::function<void(bool waiting, const std::string& what)> on_wait;
 };
 
 // A printer for tests: keeps every byte printed.

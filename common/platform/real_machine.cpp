@@ -2,6 +2,7 @@
 
 #include "common/console/ncurses_terminal.h"
 #include "common/console/terminal_session.h"
+#include "common/console/termination_signals.h"
 #include "common/platform/clock.h"
 #include "common/platform/memory_gauge.h"
 #include "common/platform/system_file_system.h"
@@ -17,6 +18,10 @@ int run_on_real_machine(const std::string& program, const std::function<int(Mach
         SystemClock clock;
         SystemFileSystem files;
         SystemPrinter printer = SystemPrinter::from_environment();
+        // A hang-up or termination while a slow printer command is waited
+        // for is acted on at once: the command finishes the job by itself.
+        printer.answer_signals(
+            {[] { return pending_termination() != 0; }, {SIGHUP, SIGTERM, SIGINT, SIGQUIT}});
         SystemShell shell = SystemShell::from_environment();
         SystemLauncher launcher(program_directory);
         // The companion program gets the terminal as the shell left it,

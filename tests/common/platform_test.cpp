@@ -1,5 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +16,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/console/escape_sequences.h"
@@ -571,6 +575,88 @@ TEST_F(SystemPrinterTest, FailuresArePrinterFailures) {
         SystemPrinter empty_command("|  ");
         EXPECT_EQ(print_failure(empty_command, "x").where(), Where::Printer);
     }
+}
+
+// Lets a printer command that waits for a line on the FIFO go on.
+void release(const std::string& fifo) {
+    const int fd = ::open(fifo.c_str(), O_WRONLY);  // until the command opens it
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "\n", 1), 1);
+    ::close(fd);
+}
+
+TEST_F(SystemPrinterTest, AWaitForASlowCommandIsToldUntilItIsOver) {
+    ASSERT_EQ(mkfifo(path("go").c_str(), 0600), 0);
+    const std::string job = std::string(200000, '*');  // more than a pipe holds
+    struct Case {
+        const char* command;  // held at the FIFO before or after it reads the job
+        const char* waits_for;
+    } cases[] = {
+        {"read x < go; cat > out", "THE PRINTER COMMAND 'read x < go; cat > out' TO TAKE THE JOB"},
+        {"cat > out; read x < go", "THE PRINTER COMMAND 'cat > out; read x < go' TO END"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        SystemPrinter printer(std::string("|") + c.command);
+        std::vector<std::pair<bool, std::string>> told;
+        bool released = false;
+        printer.on_wait = [&](bool waiting, const std::string& what) {
+            told.emplace_back(waiting, what);
+            if (waiting && what == c.waits_for && !released) {
+                released = true;
+                release(path("go"));
+            }
+        };
+        printer.begin();
+        printer.write(job);
+        printer.end();
+        EXPECT_EQ(slurp(path("out")), job);
+        // Told as the wait began and as it ended (a short wait for the
+        // command to take more of the job may come too, as it happens).
+        const auto began =
+            std::find(told.begin(), told.end(), std::make_pair(true, std::string(c.waits_for)));
+        ASSERT_NE(began, told.end());
+        ASSERT_NE(began + 1, told.end());
+        EXPECT_EQ(began[1], std::make_pair(false, std::string(c.waits_for)));
+        fs::remove(path("out"));
+    }
+}
+
+volatile sig_atomic_t g_woken = 0;
+void wake_printer_wait(int) {
+    g_woken = 1;
+}
+
+TEST_F(SystemPrinterTest, ASignalEndsTheWaitAndTheCommandFinishesTheJobByItself) {
+    ASSERT_EQ(mkfifo(path("go").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(path("ended").c_str(), 0600), 0);
+    struct sigaction sa = {};
+    struct sigaction old = {};
+    sa.sa_handler = wake_printer_wait;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGUSR1, &sa, &old);  // no SA_RESTART, as the programs' handlers
+    g_woken = 0;
+
+    SystemPrinter printer("|cat > out; read x < go; echo done > ended");
+    printer.answer_signals({[] { return g_woken != 0; }, {SIGUSR1}});
+    const pthread_t waiting_thread = pthread_self();
+    std::thread signaller;
+    printer.on_wait = [&](bool waiting, const std::string&) {
+        // The signal comes from elsewhere, before or during the wait.
+        if (waiting) signaller = std::thread([&] { pthread_kill(waiting_thread, SIGUSR1); });
+    };
+    printer.begin();
+    printer.write("JOB");
+    printer.end();  // returns with the command still held at the FIFO
+    signaller.join();
+    // Let go, the command ends by itself, its job whole.
+    release(path("go"));
+    std::ifstream ended(path("ended"));  // until the command's last step
+    std::string last;
+    std::getline(ended, last);
+    EXPECT_EQ(last, "done");
+    EXPECT_EQ(slurp(path("out")), "JOB");
+    sigaction(SIGUSR1, &old, nullptr);
 }
 
 // --------------------------------------------------- shell and launcher --
