@@ -1,5 +1,7 @@
 // The real TALLY killed with SIGKILL in the middle of saving a large month:
-// the next start finds one whole save.
+// the next start finds one whole save. A hang-up keeps unsaved work aside,
+// also while a slow printer command is waited for.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
@@ -175,6 +177,55 @@ TEST(SaveKilledInTmux, AHangUpKeepsTheUnsavedEntryForTheNextStart) {
     }
     EXPECT_EQ(books.read("T09.88").substr(0, 3), "6\r\n");
     EXPECT_FALSE(books.has("R09.88"));
+}
+
+TEST(SaveKilledInTmux, AHangUpWhileASlowPrinterCommandIsWaitedForKeepsTheEntry) {
+    ASSERT_TRUE(test::tmux_available());
+    ProgramParameters p = test::default_parameters();
+    p.slot(20) = 8192 + 16;  // free-form entry
+    Books books;
+    books.write("CONTROL", control_bytes(p));
+    books.write("PAYEES", " 0 \r\n");
+    books.write("SRHCODES", " 0 \r\n");
+    books.write("A09.88", test::september_1988_account_bytes());
+    books.write("T09.88", test::september_1988_transaction_bytes());
+    const std::string go = books.path + "/go";
+    ASSERT_EQ(mkfifo(go.c_str(), 0600), 0);
+    // The printer command takes the job only once the test lets it go.
+    const std::string command = "cat > printed; read x < go";
+    {
+        test::TmuxSession s(kTally, books.path, {"TALLYWISE_PRINTER=|" + command});
+        ASSERT_TRUE(test::enter_accounting_screen(s));
+        s.send_text("I");
+        ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 6")) << s.capture();
+        s.send_text("12.5 5 61 GROCERIES");
+        s.send_keys("Enter");
+        ASSERT_TRUE(s.wait_for("IS THE TRANSACTION OKAY")) << s.capture();
+        s.send_text("Y");
+        ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 7")) << s.capture();
+        s.send_keys("Enter");
+        ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
+        s.send_keys("F7");
+        ASSERT_TRUE(s.wait_for("TO PRINTER")) << s.capture();
+        s.send_text("T");
+        ASSERT_TRUE(s.wait_for("ENTER TRANSACTION")) << s.capture();
+        s.send_text("1-6");
+        s.send_keys("Enter");
+        ASSERT_TRUE(s.wait_for("WAITING FOR THE PRINTER COMMAND '" + command + "' TO END"))
+            << s.capture();
+        const int pid = s.program_pid();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(kill(pid, SIGHUP), 0);
+        ASSERT_TRUE(s.wait_for("[exit 129]")) << s.capture();
+    }
+    EXPECT_EQ(books.read("T09.88"), test::september_1988_transaction_bytes());
+    EXPECT_TRUE(books.has("R09.88"));
+    // The command finishes the job by itself once let go.
+    const int fd = ::open(go.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "\n", 1), 1);
+    ::close(fd);
+    EXPECT_NE(books.read("printed").find("GROCERIES"), std::string::npos);
 }
 
 }  // namespace
