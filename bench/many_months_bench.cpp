@@ -4,10 +4,17 @@
 // the commands run once their question is answered: G "12*" and S "RENT"
 // over the range written to ACTLIST, and the balance history of accounts
 // 61 and 5. "per_transaction" is the time for one transaction of the
-// range; "peak_MB" the process's peak resident memory after the run. The
-// searches run over the first year of the range, then over the whole range
-// without a match, then with their matches, so that the peaks show what
-// grows with the months and what with the lines listed.
+// range; "peak_MB" the process's peak resident memory after the run.
+// The finder of what explains a statement's difference runs over the same
+// range for checking account 61: the months read and the rules
+// (finder_scan_and_rules), the rules alone on the items read once
+// (finder_rules; one_cent: a difference of 0.01), and the whole finder with its list to ACTLIST and
+// Enter at its marking question (finder_listed); "items" counts the account's transactions and
+// "uncleared" those the set searches go through. The difference is minus one uncleared check of the
+// middle month, so that the rules find it and the search for pairs and triples runs to its limit.
+// The searches run over the first year of the range, then over the whole range without a match,
+// then with their matches, so that the peaks show what grows with the months and what with the
+// lines listed.
 //
 //   bench_many_months [--data DIR] [--from MM.YY] [--to MM.YY] [benchmark flags]
 //
@@ -40,6 +47,8 @@
 #include "common/platform/system_file_system.h"
 #include "tally/accounts/posting.h"
 #include "tally/analysis/balance_history.h"
+#include "tally/analysis/difference_finder.h"
+#include "tally/analysis/difference_rules.h"
 #include "tally/analysis/month_range.h"
 #include "tally/analysis/range_searches.h"
 #include "tally/listings/amount_search.h"
@@ -268,6 +277,73 @@ void register_comment_search(const fs::path& data, const tw::MonthRange& range,
     })->Unit(benchmark::kMillisecond);
 }
 
+// The statement of account 61 over the range: its balance the cleared
+// balance less one uncleared check of the middle month.
+tw::Statement finder_statement(const fs::path& data, const tw::MonthRange& range,
+                               tw::StatementScan& scan) {
+    Scan s(data);
+    tw::Statement statement{61, range, 0, 0};
+    scan = tw::scan_statement(s.t, statement);
+    double balance = scan.cleared_balance.value_or(0);
+    std::size_t middle = scan.items.size() / 2;
+    while (middle < scan.items.size() &&
+           (scan.items[middle].cleared || scan.items[middle].side != 1))
+        ++middle;
+    if (middle < scan.items.size()) balance -= scan.transactions[middle].record.amount;
+    statement.balance = tw::RoundCents(balance);
+    return statement;
+}
+
+void register_finder(const fs::path& data, const tw::MonthRange& range) {
+    tw::StatementScan scan;
+    const tw::Statement statement = finder_statement(data, range, scan);
+    const double cleared = scan.cleared_balance.value_or(0);
+    const long long difference = tw::to_cents(statement.balance) - tw::to_cents(cleared);
+    double uncleared = 0;
+    for (const tw::StatementItem& item : scan.items) uncleared += item.cleared ? 0 : 1;
+    const double items = static_cast<double>(scan.items.size());
+    const RangeFacts f = facts_of(data, range);
+    const auto counters = [=](benchmark::State& state, const char* name, double value) {
+        state.counters["months"] = f.months;
+        state.counters["items"] = items;
+        state.counters["uncleared"] = uncleared;
+        state.counters[name] = value;
+        state.counters["peak_MB"] = peak_megabytes();
+    };
+    benchmark::RegisterBenchmark("finder_scan_and_rules/whole_range", [=](benchmark::State& state) {
+        Scan s(data);
+        double found = 0;
+        for (auto _ : state) {
+            const tw::StatementScan read = tw::scan_statement(s.t, statement);
+            found = static_cast<double>(tw::find_explanations(read.items, difference).list.size());
+        }
+        counters(state, "found", found);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("finder_rules/whole_range", [=](benchmark::State& state) {
+        double found = 0;
+        for (auto _ : state)
+            found = static_cast<double>(tw::find_explanations(scan.items, difference).list.size());
+        counters(state, "found", found);
+    })->Unit(benchmark::kMillisecond);
+    // A difference of one cent, which asks for every rule and the set
+    // searches to their limit.
+    benchmark::RegisterBenchmark("finder_rules/one_cent", [=](benchmark::State& state) {
+        double found = 0;
+        for (auto _ : state)
+            found = static_cast<double>(tw::find_explanations(scan.items, 1).list.size());
+        counters(state, "found", found);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("finder_listed/whole_range", [=](benchmark::State& state) {
+        Scan s(data);
+        const auto listing = [&] {
+            s.terminal.type("<Enter>");
+            benchmark::DoNotOptimize(tw::find_what_explains(s.t, statement, cleared));
+        };
+        for (auto _ : state) s.run(listing);
+        counters(state, "lines", s.lines_of(listing));
+    })->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -328,6 +404,8 @@ int main(int argc, char** argv) {
         state.counters["peak_MB"] = peak_megabytes();
         state.counters["lines"] = s.lines_of(listing);
     })->Unit(benchmark::kMillisecond);
+
+    register_finder(data, range);
 
     int rest_count = static_cast<int>(rest.size());
     benchmark::Initialize(&rest_count, rest.data());

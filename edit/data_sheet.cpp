@@ -1,5 +1,6 @@
 #include "edit/data_sheet.h"
 
+#include "common/printing/printer_message.h"
 #include "edit/edit_keyboard.h"
 
 namespace tw {
@@ -118,11 +119,11 @@ void print_data_sheet(CheckEditor& e) {
         c.print("ENTER THE NUMBER OF COPIES TO PRINT  [QUIT]");
         const int copies = number_input(e);
         if (copies == 0) return;
-        Printer& printer = e.machine.printer;
-        printer.begin();
         const std::string sheet = data_sheet_bytes();
-        for (int k = 1; k <= copies; ++k) printer.write(sheet);
-        printer.end();
+        std::string job;
+        for (int k = 1; k <= copies; ++k) job += sheet;
+        print_job(e.machine.printer, "data-sheet", job);
+        show_printer_message(c, e.machine.printer);
     }
 }
 

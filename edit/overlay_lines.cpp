@@ -3,6 +3,7 @@
 #include "common/checks/check_layout.h"
 #include "common/checks/picture_format.h"
 #include "common/files/number_text.h"
+#include "common/printing/printer_message.h"
 #include "edit/edit_keyboard.h"
 #include "edit/printer_parameters.h"
 
@@ -70,10 +71,8 @@ void print_overlay(CheckEditor& e) {
         one_key(e);
         return;
     }
-    Printer& printer = e.machine.printer;
-    printer.begin();
-    printer.write(overlay_bytes(e.overlay));
-    printer.end();
+    print_job(e.machine.printer, "overlay", overlay_bytes(e.overlay));
+    show_printer_message(c, e.machine.printer);
 }
 
 }  // namespace

@@ -74,6 +74,9 @@ void enter_check_height(CheckEditor& e) {
     c.new_line();
     label(e, "ENTER THE NUMBER OF THESE LINES ON THE CHECK");
     const int height = number_input(e);
+    // Enter alone keeps the height shown: a height of 0 would leave every
+    // feature without its print line at the next save, so 0 must be typed.
+    if (c.answer.empty()) return;
     if (height >= 0 && height <= kMaxCheckHeight) {
         e.layout.check_height = static_cast<std::int16_t>(height);
         return;

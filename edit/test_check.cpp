@@ -6,6 +6,7 @@
 #include "common/checks/check_print.h"
 #include "common/files/amount_limit.h"
 #include "common/files/number_text.h"
+#include "common/printing/printer_message.h"
 #include "edit/edit_keyboard.h"
 #include "edit/payee_window.h"
 
@@ -142,10 +143,8 @@ void test_check(CheckEditor& e) {
     check.memo = payee.memo;
     check.check_number = kTestCheckNumber;
     const std::string bytes = check_print_bytes(printing_layout(e), check);
-    Printer& printer = e.machine.printer;
-    printer.begin();
-    printer.write(bytes);
-    printer.end();
+    print_job(e.machine.printer, "test-check", bytes);
+    show_printer_message(e.console, e.machine.printer);
 }
 
 }  // namespace tw

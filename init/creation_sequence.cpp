@@ -1,6 +1,7 @@
 #include "init/creation_sequence.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "common/files/commit_set.h"
@@ -111,11 +112,14 @@ void create_control(Initializer& in) {
     c.print("CREATING THE CONTROL FILE ");
     c.tab(51);
     c.print_line("'CONTROL'");
+    c.show();
     p.slot(18) = static_cast<std::int16_t>(in.card_answer);
     p.slot(20) = 8192;
     p.slot(22) = 124;
     p.slot(24) = 1;
     write_control(in);
+    // A press of F5 held back while CONTROL was written is answered now.
+    c.answer_live_keys();
 }
 
 void path_error(Initializer& in) {
@@ -133,7 +137,9 @@ void path_error(Initializer& in) {
 void create_month_pair(Initializer& in) {
     Console& c = in.console;
     FileSystem& fs = in.machine.files;
-    pause_seconds(in.machine.clock, 3);
+    // The screen shows what was done so far, and the live keys (F1, F2,
+    // F5) are answered while the pause lasts.
+    pause_seconds(in.machine.clock, 3, [&c] { c.answer_live_keys(); });
     const std::string account = in.account_file_name();
     const std::string transactions = in.transaction_file_name();
     if (!fs.directory_exists(in.params.data_directory)) {
@@ -157,12 +163,14 @@ void create_month_pair(Initializer& in) {
     c.print("CREATING THE ACCOUNT FILE ");
     c.tab(51);
     c.print_line("'" + account + "'");
+    c.answer_live_keys();
     pair.add(account, account_file_bytes(new_account_table()), Where::WriteAccounts);
     c.new_line();
     c.tab(20);
     c.print("CREATING THE TRANSACTION FILE");
     c.tab(51);
     c.print_line("'" + transactions + "'");
+    c.answer_live_keys();
     pair.add(transactions, empty_list_bytes(), Where::WriteTransactions);
     try {
         pair.commit();
@@ -170,6 +178,9 @@ void create_month_pair(Initializer& in) {
         // The directory cannot take the files (no permission, full disk).
         path_error(in);
     }
+    held.release();
+    // A press of F5 held back while the pair was written is answered now.
+    c.answer_live_keys();
 }
 
 void create_list(Initializer& in, const std::string& name, Where where) {
@@ -182,6 +193,7 @@ void create_list(Initializer& in, const std::string& name, Where where) {
     c.tab(51);
     c.print_line("'" + name + "'");
     fs.write(name, empty_list_bytes(), where);
+    c.answer_live_keys();
 }
 
 }  // namespace
@@ -208,7 +220,7 @@ std::string empty_list_bytes() {
     return out.take();
 }
 
-void pause_seconds(Clock& clock, int seconds) {
+void pause_seconds(Clock& clock, int seconds, const std::function<void()>& between) {
     constexpr long kDay = 86400;
     const long start = static_cast<long>(std::floor(clock.seconds_since_midnight()));
     for (;;) {
@@ -217,6 +229,7 @@ void pause_seconds(Clock& clock, int seconds) {
         // ends the pause too.
         const long elapsed = ((now - start) % kDay + kDay) % kDay;
         if (elapsed >= seconds) return;
+        if (between) between();
         clock.idle();
     }
 }

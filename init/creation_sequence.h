@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "common/files/account.h"
@@ -19,6 +20,6 @@ std::string empty_list_bytes();
 void creation_sequence(Initializer& in);
 
 // Waits until the seconds of the system time have moved on by `seconds`.
-void pause_seconds(Clock& clock, int seconds);
+void pause_seconds(Clock& clock, int seconds, const std::function<void()>& between = {});
 
 }  // namespace tw

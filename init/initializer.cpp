@@ -31,6 +31,7 @@ void write_control(Initializer& in) {
                            Where::WriteControl);
     in.changed = false;
     in.file_exists = true;
+    in.control_damage.clear();
 }
 
 void blank_run(Screen& screen, int row, int col, int count) {
@@ -82,7 +83,7 @@ int run_tly_init(Initializer& in) {
             bool create_now = false;
             try {
                 start_up(in);
-                create_now = in.first_run;
+                create_now = in.first_run || in.recreate_control;
             } catch (const BackToMenu&) {
             }
             main_menu(in, create_now);

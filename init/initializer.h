@@ -25,6 +25,12 @@ struct Initializer {
 
     bool file_exists = false;  // CONTROL was read at start or written since
     bool first_run = false;    // there was no CONTROL at start
+    // CONTROL exists but an item of it cannot be read: what is wrong and
+    // where. The values read before that item are kept in the parameters;
+    // cleared when CONTROL is written.
+    std::string control_damage;
+    // The user chose at start to recreate a damaged CONTROL.
+    bool recreate_control = false;
     bool changed = false;      // the parameters editor changed something
     int card_answer = 0;       // 0 IBM, 1 HERCULES (asked on a first run)
     int default_selection = 2;
@@ -37,6 +43,8 @@ struct Initializer {
     // Full names of the month's files: data path + bare name.
     std::string account_file_name() const;
     std::string transaction_file_name() const;
+    // CONTROL can be read whole: TALLY can be started.
+    bool control_ready() const { return file_exists && control_damage.empty(); }
 };
 
 // Runs TLY_INIT from its start to its end; returns the exit status.
@@ -55,13 +63,20 @@ class F5HeldBack {
         : keys_(console.fkeys), was_live_(console.fkeys.enabled(5)) {
         keys_.disable(5);
     }
-    ~F5HeldBack() { keys_.enable(5, was_live_); }
+    ~F5HeldBack() { release(); }
+    // F5 as it was before, ahead of the end of the scope.
+    void release() {
+        if (released_) return;
+        released_ = true;
+        keys_.enable(5, was_live_);
+    }
     F5HeldBack(const F5HeldBack&) = delete;
     F5HeldBack& operator=(const F5HeldBack&) = delete;
 
   private:
     FunctionKeys& keys_;
     bool was_live_;
+    bool released_ = false;
 };
 
 // Writes `count` blanks from row and column onwards, running on into the

@@ -1,5 +1,8 @@
 #include "init/leaving.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tw {
 
 namespace {
@@ -55,7 +58,11 @@ void quit_init(Initializer& in) {
 
 void run_tallywise_key(Initializer& in) {
     Console& c = in.console;
-    c.handler_entry();
+    FunctionKeys& keys = c.fkeys;
+    std::array<bool, 10> live{};
+    for (int k = 1; k <= 10; ++k) live[k - 1] = keys.enabled(k);
+    const Screen before = c.screen;
+    const Console::HandlerState state = c.handler_entry();
     for (;;) {
         c.new_line();
         c.screen.set_cursor_shape(CursorShape::Underline);
@@ -63,9 +70,22 @@ void run_tallywise_key(Initializer& in) {
         c.tab(27);
         c.print("RUN TALLYWISE  [Y]");
         c.single_key();
-        if (c.answer.empty() || replied_yes(c)) start_tally(in);
+        if (c.answer.empty() || replied_yes(c)) {
+            if (in.control_ready()) start_tally(in);
+            // TALLY cannot start without a CONTROL it can read: the
+            // interrupted question goes on.
+            c.new_line();
+            c.tab(10);
+            c.print_line(in.file_exists ? "FILE 'CONTROL' CANNOT BE READ: RECREATE IT FIRST"
+                                        : "THE SYSTEM FILES ARE NOT CREATED YET");
+            press_any_key_at(c, std::min(c.screen.row() + 1, kRows), 40);
+            break;
+        }
         if (c.answer == "N" || c.answer == "n") quit_init(in);
     }
+    c.screen = before;
+    c.handler_exit(state);
+    for (int k = 1; k <= 10; ++k) keys.enable(k, live[k - 1]);
 }
 
 }  // namespace tw

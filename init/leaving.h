@@ -11,7 +11,9 @@ namespace tw {
 // Quit: colours 7 on 0, the screen cleared, the end of the program.
 [[noreturn]] void quit_init(Initializer& in);
 
-// F5: "RUN TALLYWISE  [Y]" until Enter, "Y" or "N".
-[[noreturn]] void run_tallywise_key(Initializer& in);
+// F5: "RUN TALLYWISE  [Y]" until Enter, "Y" or "N". While CONTROL is not
+// written yet (or cannot be read), a yes says so and the interrupted work
+// goes on with the screen as it was.
+void run_tallywise_key(Initializer& in);
 
 }  // namespace tw

@@ -1,6 +1,9 @@
 #include "init/start_up.h"
 
+#include <cctype>
+
 #include "common/display/title_block.h"
+#include "common/errors/explanation.h"
 #include "common/files/commit_set.h"
 #include "common/files/file_size_limit.h"
 #include "init/help_screens.h"
@@ -30,7 +33,14 @@ void read_control(Initializer& in) {
     remove_stray_work_files(fs, "");
     auto bytes = read_data_file(fs, kControlFile, kLargestControlFile, Where::ReadControl);
     if (!bytes) return;  // a first run
-    in.params = parse_control(*bytes, 40);
+    try {
+        parse_control_into(in.params, *bytes, 40);
+    } catch (const ProgramFailure& f) {
+        // TLY_INIT is the program that recreates CONTROL: it goes on with
+        // what it could read and offers to write the file anew.
+        if (f.where() != Where::ReadControl) throw;
+        in.control_damage = f.what();
+    }
     ProgramParameters& p = in.params;
     if (p.slot(22) == 0) p.slot(22) = 124;
     if (p.foreground == 0 && p.background == 0) p.foreground = 7;
@@ -68,6 +78,37 @@ void ask_display(Initializer& in) {
     c.clear();
 }
 
+// A damaged CONTROL: what cannot be read, and the offer to recreate it.
+// Nothing is written here; "Y" (or Enter) runs the creation sequence once
+// the help screens are shown.
+void offer_to_recreate_control(Initializer& in) {
+    Console& c = in.console;
+    c.clear();
+    c.locate(6, 10);
+    c.print_line("FILE 'CONTROL' CANNOT BE READ AS IT STANDS:");
+    for (std::string row : explanation_rows(in.control_damage, kCols - 10 - 1)) {
+        for (char& ch : row) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        c.tab(10);
+        c.print_line(row);
+    }
+    c.new_line();
+    c.tab(10);
+    c.print_line("THE VALUES READ BEFORE THE DAMAGED ITEM ARE KEPT.");
+    for (;;) {
+        c.new_line();
+        c.tab(10);
+        c.print("RECREATE THE CONTROL FILE NOW  [Y]");
+        c.single_key();
+        if (c.answer.empty() || replied_yes(c)) {
+            in.recreate_control = true;
+            // The user said yes: the sequence does not ask again.
+            in.file_exists = false;
+            return;
+        }
+        if (c.answer == "N" || c.answer == "n") return;
+    }
+}
+
 }  // namespace
 
 void start_up(Initializer& in) {
@@ -94,6 +135,7 @@ void start_up(Initializer& in) {
     press_any_key_at(c, 22, 40);
 
     if (in.first_run) ask_display(in);
+    if (!in.control_damage.empty()) offer_to_recreate_control(in);
 
     show_help_screen(c, 1);
     press_any_key_at(c, help_screen_key_row(1), 40);

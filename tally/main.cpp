@@ -4,9 +4,15 @@
 
 #include "common/cli/command_line.h"
 #include "common/console/terminal_session.h"
+#include <cstdlib>
+
+#include "common/platform/pdf_printer.h"
+#include "common/platform/printer_setting.h"
 #include "common/platform/real_machine.h"
 #include "common/platform/system_file_system.h"
+#include "common/platform/system_printer.h"
 #include "tally/journal/journal_export.h"
+#include "tally/preview/print_preview.h"
 #include "tally/tally.h"
 
 namespace {
@@ -19,7 +25,21 @@ const tw::ProgramDescription kTally{
     "                     write the months FROM to TO (MM.YY, 09.88 for September\n"
     "                     1988) as a plain-text journal on standard output, for\n"
     "                     ledger or hledger; no file is written and the terminal\n"
-    "                     is not used\n"};
+    "                     is not used\n"
+    "  --print-preview CHECKnn\n"
+    "                     print the test check of the layout CHECKnn (61 to 75)\n"
+    "                     with the largest amount its format takes and a sample\n"
+    "                     payee to a PDF, as TALLYWISE_PRINTER=pdf:DIR or pdf|COMMAND\n"
+    "                     says (without it, to a PDF in the current directory),\n"
+    "                     on the check stock of the settings; no question is asked\n"};
+
+// The preview always makes a PDF: the PDF printer of the setting, or one
+// writing to the current directory.
+std::optional<std::string> preview_printer_setting() {
+    const char* value = std::getenv(tw::SystemPrinter::kVariable);
+    if (value && tw::PdfPrinter::target_of(value)) return std::string(value);
+    return std::string("pdf:.");
+}
 
 }  // namespace
 
@@ -31,6 +51,12 @@ int main(int argc, char** argv) {
         if (!args.empty() && args[0] == "--journal") {
             SystemFileSystem files;
             return run_journal_export(files, args, std::cout, std::cerr);
+        }
+        if (!args.empty() && args[0] == "--print-preview") {
+            SystemFileSystem files;
+            SystemClock clock;
+            const auto printer = printer_from_setting(preview_printer_setting(), clock);
+            return run_print_preview(files, clock, *printer, args, std::cout, std::cerr);
         }
         if (auto status = handle_standard_options(args, kTally, std::cout, std::cerr))
             return *status;

@@ -26,7 +26,17 @@ void print_help(const ProgramDescription& p, std::ostream& out) {
     if (p.reads_printer)
         out << "  TALLYWISE_PRINTER  where printed output goes: a device or file path, or\n"
             << "                     |command to pipe each print job to a command; without\n"
-            << "                     it, output is appended to LPT1.PRN in the current directory\n";
+            << "                     it, output is appended to LPT1.PRN in the current directory.\n"
+            << "                     pdf:DIR makes each job a PDF file in DIR, pdf|command\n"
+            << "                     pipes each job's PDF to a command (pdf|lp)\n"
+            << "  TALLYWISE_PAPER    the PDF's paper: letter (the default) or a4\n"
+            << "  TALLYWISE_CHECK_POSITION\n"
+            << "                     where a check stands on the PDF's page: page (a page of\n"
+            << "                     its own, the default), or top, middle or bottom of a\n"
+            << "                     three-check sheet\n"
+            << "  TALLYWISE_PRINT_OFFSET\n"
+            << "                     RIGHT,DOWN: moves everything on the PDF's pages, in\n"
+            << "                     inches or millimetres (0.1in,-2mm)\n";
     if (p.reads_shell)
         out << "  SHELL              the shell of the special exits (F5); /bin/sh when unset\n";
     if (!p.reads_printer && !p.reads_shell)

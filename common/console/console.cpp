@@ -100,7 +100,35 @@ void Console::tab(int col) {
 
 Key Console::wait_key() {
     show();
+    if (!held_keys_.empty()) {
+        const Key k = held_keys_.front();
+        held_keys_.pop_front();
+        return k;
+    }
     return terminal.read_key();
+}
+
+void Console::answer_live_keys() {
+    show();
+    // Keys held back before come first: a function key that is live now is
+    // answered, and the first key that is not stops the round.
+    while (!held_keys_.empty()) {
+        const int f = function_key_number(held_keys_.front());
+        if (f == 0 || !fkeys.enabled(f) || !fkeys.bound(f)) return;
+        held_keys_.pop_front();
+        fkeys.press(f);
+        show();
+    }
+    while (terminal.key_waiting()) {
+        const Key k = terminal.read_key();
+        const int f = function_key_number(k);
+        if (f == 0 || !fkeys.enabled(f) || !fkeys.bound(f)) {
+            held_keys_.push_back(k);
+            return;
+        }
+        fkeys.press(f);
+        show();
+    }
 }
 
 Key Console::wait_key_with_function_keys() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -113,6 +114,12 @@ class Console {
     // Waits for a key, running function-key handlers that are enabled,
     // until another key comes.
     Key wait_key_with_function_keys();
+    // Between two steps of work that waits for no key: shows the screen,
+    // then takes the keys typed meanwhile, running the handler of each
+    // function key that is live and keeping the others, in their order, for
+    // the next wait (a function key that is not live is held back until it
+    // is). Never blocks.
+    void answer_live_keys();
 
     // --- the line input and its variants ---
     // Prints "? " and reads an answer with echo and editing.
@@ -163,6 +170,9 @@ class Console {
     // Steps back over the character echoed last and blanks it.
     void erase_last_echo();
     int effective_max_ = 0;  // the limit in force during an input
+    // Keys read by answer_live_keys and not answered there: the next waits
+    // take them first.
+    std::deque<Key> held_keys_;
 };
 
 }  // namespace tw

@@ -9,7 +9,24 @@
 namespace tw {
 
 void HeadlessTerminal::type(std::string_view script) {
-    for (const Key& k : parse_key_script(script)) keys_.push_back(k);
+    static constexpr std::string_view kWait = "<Wait>";
+    bool at_wait = false;
+    for (;;) {
+        const std::size_t marker = script.find(kWait);
+        bool first = true;
+        for (const Key& k : parse_key_script(script.substr(0, marker))) {
+            keys_.push_back(k);
+            typed_at_wait_.push_back(first && at_wait);
+            first = false;
+        }
+        if (marker == std::string_view::npos) return;
+        script.remove_prefix(marker + kWait.size());
+        at_wait = true;
+    }
+}
+
+bool HeadlessTerminal::key_waiting() {
+    return !keys_.empty() && !typed_at_wait_.front();
 }
 
 void HeadlessTerminal::show(const Screen& screen) {
@@ -25,6 +42,7 @@ Key HeadlessTerminal::read_key() {
     if (keys_.empty()) throw KeysExhausted();
     Key k = keys_.front();
     keys_.pop_front();
+    typed_at_wait_.pop_front();
     ++keys_read_;
     return k;
 }

@@ -24,14 +24,19 @@ class HeadlessTerminal : public Terminal {
     HeadlessTerminal() = default;
     explicit HeadlessTerminal(std::string_view script) { type(script); }
 
-    // Add keys to the script (key-script syntax).
+    // Add keys to the script (key-script syntax). The keys after a
+    // "<Wait>" are typed only once the program waits for a key: until then
+    // no key is waiting for a program that looks between two steps.
     void type(std::string_view script);
-    void type(const Key& key) { keys_.push_back(key); }
+    void type(const Key& key) {
+        keys_.push_back(key);
+        typed_at_wait_.push_back(false);
+    }
     std::size_t keys_left() const { return keys_.size(); }
 
     void show(const Screen& screen) override;
     Key read_key() override;
-    bool key_waiting() override { return !keys_.empty(); }
+    bool key_waiting() override;
     void discard_typeahead() override {}
     void beep() override { ++beeps_; }
     void suspend() override { ++suspends_; }
@@ -67,6 +72,8 @@ class HeadlessTerminal : public Terminal {
 
   private:
     std::deque<Key> keys_;
+    // Alongside keys_: true for the first key after a "<Wait>".
+    std::deque<bool> typed_at_wait_;
     Screen shown_;
     int beeps_ = 0;
     int suspends_ = 0;

@@ -6,6 +6,11 @@ namespace tw {
 
 ProgramParameters parse_control(std::string_view bytes, int slots_to_read) {
     ProgramParameters p;
+    parse_control_into(p, bytes, slots_to_read);
+    return p;
+}
+
+void parse_control_into(ProgramParameters& p, std::string_view bytes, int slots_to_read) {
     ItemReader in(bytes, kControlFile, Where::ReadControl);
     std::string first = in.text();
     if (!first.empty() && first[0] == 'V') {
@@ -28,7 +33,6 @@ ProgramParameters parse_control(std::string_view bytes, int slots_to_read) {
         if (in.at_end()) break;  // a short file: the other slots stay 0
         p.slots[n] = in.integer16();
     }
-    return p;
 }
 
 void apply_control_defaults(ProgramParameters& p) {

@@ -30,6 +30,9 @@ inline constexpr const char* kTallyVersion = "2.200";
 // count says (TLY_EDIT); TALLY and TLY_INIT read 40. A file that ends early
 // leaves the remaining slots 0. Damaged items throw ProgramFailure.
 ProgramParameters parse_control(std::string_view bytes, int slots_to_read = 40);
+// The same into `p`, item by item: when an item is damaged, the values read
+// before it are kept in `p` and ProgramFailure is thrown.
+void parse_control_into(ProgramParameters& p, std::string_view bytes, int slots_to_read = 40);
 
 // Applies the defaults that TALLY applies when a slot is 0: delimiter 124,
 // 320 transactions, 300 payees, 300 search codes (the limits also when

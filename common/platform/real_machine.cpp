@@ -2,26 +2,22 @@
 
 #include "common/console/ncurses_terminal.h"
 #include "common/console/terminal_session.h"
-#include "common/console/termination_signals.h"
 #include "common/platform/clock.h"
 #include "common/platform/memory_gauge.h"
 #include "common/platform/system_file_system.h"
 #include "common/platform/system_launcher.h"
-#include "common/platform/system_printer.h"
+#include "common/platform/printer_setting.h"
 #include "common/platform/system_shell.h"
 
 namespace tw {
 
 int run_on_real_machine(const std::string& program, const std::function<int(Machine&)>& run) {
+    // A printer setting that cannot be read is said before the screen starts.
+    SystemClock clock;
+    const std::unique_ptr<Printer> printer = printer_from_environment(clock);
     return run_on_terminal(program, [&](NcursesTerminal& terminal) {
         const std::string program_directory = running_program_directory();
-        SystemClock clock;
         SystemFileSystem files;
-        SystemPrinter printer = SystemPrinter::from_environment();
-        // A hang-up or termination while a slow printer command is waited
-        // for is acted on at once: the command finishes the job by itself.
-        printer.answer_signals(
-            {[] { return pending_termination() != 0; }, {SIGHUP, SIGTERM, SIGINT, SIGQUIT}});
         SystemShell shell = SystemShell::from_environment();
         SystemLauncher launcher(program_directory);
         // The companion program gets the terminal as the shell left it,
@@ -30,7 +26,7 @@ int run_on_real_machine(const std::string& program, const std::function<int(Mach
         launcher.before_exec = [&] { terminal.hand_over(); };
         launcher.after_failed_exec = [&] { terminal.resume(); };
         SystemMemoryGauge memory;
-        Machine machine{terminal, clock,    files,  printer,
+        Machine machine{terminal, clock,    files,  *printer,
                         shell,    launcher, memory, program_directory};
         return run(machine);
     });

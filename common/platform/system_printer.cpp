@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/console/termination_signals.h"
 #include "common/errors/failure.h"
 
 namespace tw {
@@ -37,6 +38,10 @@ std::string first_line_of(int fd) {
 }
 
 }  // namespace
+
+SystemPrinter::SignalAnswer SystemPrinter::termination_answer() {
+    return {[] { return pending_termination() != 0; }, {SIGHUP, SIGTERM, SIGINT, SIGQUIT}};
+}
 
 SystemPrinter::SystemPrinter(std::optional<std::string> setting) {
     if (setting && !setting->empty() && (*setting)[0] == '|') {

@@ -44,12 +44,15 @@ class SystemPrinter : public Printer {
     // itself: end() returns at once, and write() hands the command no more
     // of the job (the rest is dropped). The signals of `wake` are blocked
     // only between the question and the wait, so one that comes in between
-    // still ends the wait.
+    // still ends the wait. By default a hang-up or termination noted by the
+    // programs' handlers (termination_signals.h) gives the wait up, so that
+    // the program acts on it at once.
     struct SignalAnswer {
         std::function<bool()> give_up;
         std::vector<int> wake;
     };
     void answer_signals(SignalAnswer answer) { answer_ = std::move(answer); }
+    static SignalAnswer termination_answer();
 
     // What the setting names: the command, or the path.
     bool is_command() const { return command_.has_value(); }
@@ -72,7 +75,7 @@ class SystemPrinter : public Printer {
     int fd_ = -1;
     pid_t child_ = -1;
     int error_file_ = -1;  // the command's error output, for the failure text
-    SignalAnswer answer_;
+    SignalAnswer answer_ = termination_answer();
     std::vector<pid_t> left_;    // commands no longer waited for
     bool job_given_up_ = false;  // the rest of the job is dropped
 };

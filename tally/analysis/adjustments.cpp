@@ -8,40 +8,45 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kBalancePicture = "$$#######,.##";
-// The adjustment and the balance after it, 16 positions each.
-constexpr const char* kAdjustmentPicture =
-    "#####"
-    "#######,.##";
 constexpr int kHeadingRow = 7;
 constexpr int kLastRow = 24;
 constexpr int kInputRow = 25;
 
 }  // namespace
 
+void show_balance_after_scanning(Console& c, double balance) {
+    c.locate(5, 10);
+    c.print("THE BALANCE AFTER SCANNING THE TRANSACTIONS IS:  " +
+            FormatPicture(kFinalBalancePicture, balance));
+}
+
+void ask_on_bottom_row(Console& c, std::string_view prompt, void (Console::*input)()) {
+    c.screen.blank(kInputRow, 1, 80);
+    c.locate(kInputRow, 10);
+    c.print(prompt);
+    const int mode = c.no_newline_mode;
+    c.no_newline_mode = 99;
+    (c.*input)();
+    c.no_newline_mode = mode;
+}
+
+std::optional<double> ask_adjustment(Console& c) {
+    ask_on_bottom_row(c, "ENTER ANY ADJUSTMENT  [QUIT]", &Console::double_input);
+    if (c.answer.empty()) return std::nullopt;
+    return RoundCents(c.double_value);
+}
+
 void show_final_balance(Tally& t, double balance) {
     Console& c = t.console;
     c.clear();
-    c.locate(5, 10);
-    c.print("THE BALANCE AFTER SCANNING THE TRANSACTIONS IS:  " +
-            FormatPicture(kBalancePicture, balance));
+    show_balance_after_scanning(c, balance);
     int row = kHeadingRow;
-    for (;;) {
-        c.screen.blank(kInputRow, 1, 80);
-        c.locate(kInputRow, 10);
-        c.print("ENTER ANY ADJUSTMENT  [QUIT]");
-        // The answer stays on row 25: the screen never scrolls.
-        const int mode = c.no_newline_mode;
-        c.no_newline_mode = 99;
-        c.double_input();
-        c.no_newline_mode = mode;
-        if (c.answer.empty()) break;
+    while (const std::optional<double> adjustment = ask_adjustment(c)) {
         if (row == kHeadingRow) c.screen.put_text(kHeadingRow, 30, "ADJUSTMENT       BALANCE");
         if (row < kLastRow) ++row;
-        const double adjustment = RoundCents(c.double_value);
-        balance = RoundCents(balance + adjustment);
+        balance = RoundCents(balance + *adjustment);
         c.screen.put_text(row, 22,
-                          FormatPicture(kAdjustmentPicture, adjustment) +
+                          FormatPicture(kAdjustmentPicture, *adjustment) +
                               FormatPicture(kAdjustmentPicture, balance));
     }
     c.screen.blank(kInputRow, 1, 80);

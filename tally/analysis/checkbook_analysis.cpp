@@ -10,6 +10,8 @@
 #include "tally/analysis/month_passes.h"
 #include "tally/analysis/month_range.h"
 #include "tally/analysis/month_scan.h"
+#include "tally/analysis/statement_questions.h"
+#include "tally/analysis/statement_reconcile.h"
 #include "tally/listings/account_search.h"
 #include "tally/output/directed_output.h"
 #include "tally/tally.h"
@@ -94,7 +96,8 @@ int ask_bank_account(Tally& t) {
     }
 }
 
-void run_analysis(Tally& t, Analysis analysis, int account, const MonthRange& range) {
+void run_analysis(Tally& t, Analysis analysis, int account, const MonthRange& range,
+                  const StatementLimits& statement) {
     Console& c = t.console;
     open_output(t, OutputOptions{.inside_analysis = true});
     MonthYear m = range.start;
@@ -114,16 +117,25 @@ void run_analysis(Tally& t, Analysis analysis, int account, const MonthRange& ra
     c.new_line();
     c.tab(c.message_column);
     c.print_line("THE STARTING BALANCE IS" + FormatPicture("#######,.##", balance));
+    // The months the pass went through: a quit or a missing month ends it
+    // early, and the finder looks no further than the balance counted.
+    MonthRange passed{range.start, range.start};
     for (;;) {
+        passed.final = m;
         const bool going_on = analysis == Analysis::Reconcile
-                                  ? reconcile_month(t, account, m, cut, balance)
+                                  ? reconcile_month(t, account, m, cut, balance, statement)
                                   : verify_month(t, account, balance);
         if (!going_on || !month_before(m, range.final)) break;
         m = next_month(m);
         if (!read_scan_transactions(t, m, &cut)) break;
     }
     close_output(t);
-    show_final_balance(t, balance);
+    if (statement.balance) {
+        reconcile_to_statement(
+            t, Statement{account, passed, statement.last_day, *statement.balance}, balance);
+    } else {
+        show_final_balance(t, balance);
+    }
 }
 
 }  // namespace
@@ -140,9 +152,11 @@ void checkbook_analysis(Tally& t) {
     c.new_line();
     const int account = ask_bank_account(t);
     const MonthRange range = ask_month_range(t);
+    const StatementLimits statement =
+        *analysis == Analysis::Reconcile ? ask_statement(t, range) : StatementLimits{};
     // The transaction and account tables hold other months from here on.
     t.files_loaded = false;
-    run_analysis(t, *analysis, account, range);
+    run_analysis(t, *analysis, account, range, statement);
     c.clear();
 }
 

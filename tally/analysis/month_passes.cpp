@@ -23,6 +23,8 @@ constexpr const char* kTotalPicture = "$$#########,.##";
 constexpr int kRuleColumn = 11;
 constexpr int kClearedQuestionColumn = 37;
 constexpr int kContinueColumn = 47;
+// "DIFFERENCE" ends where "TOTAL" ends, the amounts one under the other.
+constexpr int kDifferenceColumn = 13;
 constexpr int kContinueAnswerColumn = 62;
 
 enum class Answer { Yes, No, Quit };
@@ -48,15 +50,27 @@ void show_transaction(Tally& t, int position, double balance) {
     c.print(std::string(7, kDoubleRule) + "TOTAL" + FormatPicture(kTotalPicture, balance));
 }
 
-Answer ask_cleared(Tally& t, int side) {
+// The question; with a statement balance the difference still open stands
+// on the line under it, its amount under the running balance.
+Answer ask_cleared(Tally& t, int side, std::optional<double> difference) {
     Console& c = t.console;
     c.tab(kClearedQuestionColumn);
     c.print(std::string("HAS THIS ") + (side == 1 ? "CHECK" : "DEPOSIT") +
             " CLEARED (Q=QUIT)  [Y]");
-    const int row = c.screen.row(), col = c.screen.col();
+    int row = c.screen.row();
+    const int col = c.screen.col();
+    if (difference) {
+        // The line end may scroll the question up by a row.
+        c.new_line();
+        c.tab(kDifferenceColumn);
+        c.print("DIFFERENCE" + FormatPicture(kTotalPicture, *difference));
+        row = c.screen.row() - 1;
+        c.locate(row, col);
+    }
     answer_on_the_line(c);
     // Where the answer goes, after the "? ".
     if (c.answer.empty()) c.screen.put_text(row, col + 2, "Y");
+    if (difference) c.locate(row + 1, 1);
     c.new_line();
     const std::string& a = c.answer;
     if (a == "Q" || a == "q") return Answer::Quit;
@@ -67,9 +81,8 @@ void count_into(double& balance, const Transaction& r, int side) {
     balance = RoundCents(side == 1 ? balance - r.amount : balance + r.amount);
 }
 
-// The month's transaction file written again with the flags of the table.
-// A month cut to the table's limit keeps its later records as the file has
-// them.
+}  // namespace
+
 void write_month_back(Tally& t, MonthYear m, bool cut) {
     const std::string name = scan_file_names(t, m).transaction;
     std::string bytes;
@@ -89,8 +102,6 @@ void write_month_back(Tally& t, MonthYear m, bool cut) {
                     [&] { t.machine.files.write(name, bytes, Where::WriteTransactions); });
 }
 
-}  // namespace
-
 int bank_side(const Transaction& r, int account) {
     if (r.first_account == r.second_account) return 0;
     if (r.first_account == account) return 1;
@@ -108,20 +119,23 @@ char cleared_for(const Transaction& r, int side) {
     return r.cleared == 'i' ? 'x' : 'o';
 }
 
-bool reconcile_month(Tally& t, int account, MonthYear m, bool cut, double& balance) {
+bool reconcile_month(Tally& t, int account, MonthYear m, bool cut, double& balance,
+                     const StatementLimits& statement) {
     bool changed = false;
     bool going_on = true;
     const int count = t.transactions.count();
     for (int j = 1; j <= count; ++j) {
         Transaction& r = t.transactions.at(j);
         const int side = bank_side(r, account);
-        if (side == 0) continue;
+        if (side == 0 || after_statement(statement.last_day, r.date)) continue;
         if (cleared_on(r, side)) {
             count_into(balance, r, side);
             continue;
         }
         show_transaction(t, j, balance);
-        const Answer a = ask_cleared(t, side);
+        std::optional<double> difference;
+        if (statement.balance) difference = RoundCents(*statement.balance - balance);
+        const Answer a = ask_cleared(t, side, difference);
         if (a == Answer::Quit) {
             going_on = false;
             break;

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/files/transaction.h"
 #include "tally/analysis/month_range.h"
+#include "tally/analysis/statement.h"
 
 namespace tw {
 
@@ -32,7 +33,18 @@ bool cleared_on(const Transaction& r, int side);
 // the user gives the month's answers up. A month cut to the table's limit
 // (`cut`) keeps the records past the limit as the file has them. False when
 // the user quit.
-bool reconcile_month(Tally& t, int account, MonthYear m, bool cut, double& balance);
+//
+// With a statement (`statement`): transactions dated after the statement
+// date are neither asked nor counted (undated ones are), and with its
+// ending balance each question has the difference still open (the
+// statement balance minus the running balance) on the line under it.
+bool reconcile_month(Tally& t, int account, MonthYear m, bool cut, double& balance,
+                     const StatementLimits& statement = {});
+
+// The month's transaction file written again with the flags of the
+// transaction table ("SAVING TRANSACTION DATA"), atomically. A month cut to
+// the table's limit (`cut`) keeps its later records as the file has them.
+void write_month_back(Tally& t, MonthYear m, bool cut);
 
 // The verify pass: every transaction of the account with the running
 // balance after it and "CONTINUE  [Y]"; "N", "n", "Q" or "q" end the pass.

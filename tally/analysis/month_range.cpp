@@ -67,7 +67,7 @@ MonthRange ask_month_range(Tally& t) {
         if (!month_before(r.final, r.start)) return r;
         c.new_line();
         c.tab(c.message_column);
-        c.print("START DATE MUST BE BEFORE FINAL DATE");
+        c.print_line("START DATE MUST BE BEFORE FINAL DATE");
     }
 }
 

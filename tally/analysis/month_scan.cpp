@@ -13,7 +13,7 @@ MonthFileNames scan_file_names(const Tally& t, MonthYear m) {
     return month_file_names(t.params.data_directory, m.month, m.year);
 }
 
-bool read_scan_transactions(Tally& t, MonthYear m, bool* cut) {
+bool read_scan_transactions(Tally& t, MonthYear m, bool* cut, bool quiet) {
     const std::string name = scan_file_names(t, m).transaction;
     std::optional<std::string> bytes;
     int announced = 0;
@@ -22,17 +22,17 @@ bool read_scan_transactions(Tally& t, MonthYear m, bool* cut) {
         if (bytes) announced = read_transactions_into(t.transactions, *bytes, name);
     } catch (const ProgramFailure& damaged) {
         t.transactions.clear();
-        damaged_file_message(t, damaged);
+        if (!quiet) damaged_file_message(t, damaged);
         return false;
     }
     if (!bytes) {
         t.transactions.clear();
-        missing_file_message(t, name);
+        if (!quiet) missing_file_message(t, name);
         return false;
     }
     const bool over_limit = announced > t.transactions.capacity();
     if (cut) *cut = over_limit;
-    if (over_limit) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
+    if (over_limit && !quiet) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
     return true;
 }
 

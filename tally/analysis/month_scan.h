@@ -23,8 +23,9 @@ MonthFileNames scan_file_names(const Tally& t, MonthYear m);
 // the explanation of the damage with the pause; either leaves the table
 // empty and gives false. A file with more records than the table holds
 // shows the over-limit warning and keeps the first ones (and sets `*cut`
-// when given).
-bool read_scan_transactions(Tally& t, MonthYear m, bool* cut = nullptr);
+// when given). `quiet`: nothing is shown (for a second look at months the
+// user has been told about already).
+bool read_scan_transactions(Tally& t, MonthYear m, bool* cut = nullptr, bool quiet = false);
 
 // How an account file was read.
 enum class ScanRead { Read, Missing, Damaged };

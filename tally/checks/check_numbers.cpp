@@ -1,9 +1,12 @@
 #include "tally/checks/check_numbers.h"
 
+#include <cctype>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/checks/check_print.h"
+#include "common/errors/explanation.h"
 #include "common/errors/failure.h"
 #include "common/files/account.h"
 #include "common/files/file_size_limit.h"
@@ -15,7 +18,6 @@ namespace tw {
 namespace {
 
 constexpr int kLeftMargin = 10;
-constexpr int kMessageWidth = 70;
 
 std::int16_t& last_check_slot(Tally& t, int account) {
     return t.params.slot(account - kLastAssetAccount);
@@ -37,8 +39,16 @@ void refuse_layout(Tally& t, const std::string& name, const std::string& why) {
     const int row = c.screen.row();
     c.tab(kLeftMargin);
     c.print_line("FILE '" + name + "' CANNOT BE USED");
-    c.tab(kLeftMargin);
-    c.print(why.substr(0, kMessageWidth));
+    // The reason in capitals like the rest of the screen, wrapped onto
+    // further rows so that none of it is cut at the right edge.
+    std::string reason = why;
+    for (char& ch : reason) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::vector<std::string> rows = explanation_rows(reason, kCols - kLeftMargin + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) c.new_line();
+        c.tab(kLeftMargin);
+        c.print(rows[i]);
+    }
     const int last_row = c.screen.row();
     pause(t);
     for (int r = row; r <= last_row; ++r) c.screen.blank(r, 1, 80);

@@ -4,6 +4,7 @@
 
 #include "common/checks/check_print.h"
 #include "common/display/text_attribute.h"
+#include "common/printing/printer_message.h"
 #include "tally/tally.h"
 
 namespace tw {
@@ -39,10 +40,10 @@ bool print_check(Tally& t, int day_number) {
     show_to_printer(t);
     const std::string bytes = check_print_bytes(k.layout, k.amount, day_number, k.payee.name,
                                                 k.payee.memo, k.check_number);
-    Printer& printer = t.machine.printer;
-    printer.begin();
-    printer.write(bytes);
-    printer.end();
+    const int number = k.check_number;
+    print_job(t.machine.printer, number > 0 ? "check-" + std::to_string(number) : "check",
+              bytes);
+    show_printer_message(c, t.machine.printer);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "tally/entry/transaction_edit.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -23,6 +24,7 @@ constexpr int kLabelColumn = 10;
 constexpr int kValueColumn = 36;
 constexpr int kNumberColumn = 35;  // numbers have a blank in front
 constexpr int kAccountColumn = 30;
+constexpr int kCommentLabelEnd = kLabelColumn + 10;  // "5 - COMMENT" ends here
 constexpr const char* kOnlyFieldsFiveToEight = "ONLY EDIT FIELDS 5,6,7,8 MAY BE CHANGED";
 
 void put(Tally& t, int row, int col, std::string_view text) {
@@ -50,7 +52,15 @@ void show_edit_form(Tally& t, const Transaction& r, EntryPlace place) {
     put(t, 5, kLabelColumn, "4 - DATE");
     put(t, 5, kNumberColumn, short_date(r.date));
     put(t, 6, kLabelColumn, "5 - COMMENT");
-    put(t, 6, kValueColumn, r.comment);
+    // A comment longer than the room right of column 36 starts further
+    // left, so that it stays on its row and leaves field 6's label alone.
+    const int room = kCols - kValueColumn + 1;
+    const int comment_length = static_cast<int>(r.comment.size());
+    const int comment_column = comment_length > room
+                                   ? std::max(kCommentLabelEnd + 2, kCols - comment_length + 1)
+                                   : kValueColumn;
+    put(t, 6, comment_column,
+        std::string_view(r.comment).substr(0, static_cast<std::size_t>(kCols - comment_column + 1)));
     put(t, 7, kLabelColumn,
         std::string("6 - ") + (place == EntryPlace::StandardEditor ? "PAYEE" : "CHECK") + " NUMBER");
     put(t, 7, kNumberColumn, number_item(r.number));

@@ -322,7 +322,24 @@ bool change_amount(Tally& t) {
     show_entry_error(t, error);
     c.service.clear_window(0, 2, 1, 25);
     draw_free_form_form(t);
-    return free_form_entry(t, false).end == FormEnd::Ready;
+    // In free-form mode the line comes with the hint that I shows after the
+    // same error, and "*" switches to the prompted form for this entry as
+    // it does there.
+    FormResult form = free_form_entry(t, free_form_mode(t));
+    while (form.end == FormEnd::Switch) {
+        switch_off_search_code_window_keys(t);
+        switch_input_mode(t, form.answer);
+        c.clear();
+        e.error = 0;
+        put(t, 1, c.message_column, entering_text(t));
+        if (free_form_mode(t)) {
+            draw_free_form_form(t);
+            form = free_form_entry(t, true);
+        } else {
+            form = prompted_entry(t);
+        }
+    }
+    return form.end == FormEnd::Ready;
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "tally/listings/condition_query.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
+#include "common/files/number_text.h"
 #include "tally/listings/list_transaction.h"
 #include "tally/listings/query_screen.h"
 #include "tally/screen/list_windows.h"
@@ -26,6 +29,35 @@ QueryCondition next_condition(QueryCondition k) {
     return static_cast<QueryCondition>(static_cast<int>(k) % 5 + 1);
 }
 
+// The row under the conditions: the refusal of a number too large for
+// 16 bits stands there while the condition is asked again in its place.
+constexpr int kQueryMessageRow = 15;
+constexpr int kQueryMessageColumn = 25;
+
+// The integer input of a condition: a value outside 16 bits is refused
+// below the conditions and the same condition asked again on its own row,
+// so that no other row of the query screen is written over.
+void condition_integer_input(Tally& t, const QueryConditions& q, QueryCondition k, int max_length) {
+    Console& c = t.console;
+    bool refused = false;
+    for (;;) {
+        c.max_length = max_length;
+        c.line_input();
+        if (c.query_result != 0) break;
+        const double v = std::nearbyint(numeric_value(c.answer));
+        if (v >= -32768 && v <= 32767) {
+            c.int_value = static_cast<std::int16_t>(v);
+            break;
+        }
+        refused = true;
+        c.screen.blank(kQueryMessageRow, 1, kCols);
+        c.locate(kQueryMessageRow, kQueryMessageColumn);
+        c.print("VALUE MUST BE LESS THAN 32768 - REENTER");
+        show_query_condition(t, q, k, true);
+    }
+    if (refused) c.screen.blank(kQueryMessageRow, 1, kCols);
+}
+
 // Asks for condition k and changes it by the answer. The answer is
 // ignored when Esc or "\" ended the input.
 void ask_condition(Tally& t, QueryConditions& q, QueryCondition k) {
@@ -36,12 +68,11 @@ void ask_condition(Tally& t, QueryConditions& q, QueryCondition k) {
             break;
         case QueryCondition::FirstAccount:
         case QueryCondition::SecondAccount:
-            c.max_length = 2;
-            c.integer_input();
+            condition_integer_input(t, q, k, 2);
             break;
         case QueryCondition::SearchCode:
             show_search_code_window(t, kWindowForQuery);
-            c.integer_input();
+            condition_integer_input(t, q, k, 0);
             release_search_code_window(t);
             break;
         case QueryCondition::SearchText:

@@ -57,7 +57,9 @@ bool list_transaction(Tally& t, int position, bool last_of_range) {
             output_text(t, 1, transaction_line_columns(position, r));
             output_text(t, kCommentColumn, r.comment);
             if (!end_output_line(t, LineEnd{.may_pause = false})) return false;
-            if (keeps_totals(t) && !t.output.inside_analysis) {
+            // A transaction shown only for a question (D) is no listing:
+            // no count and total over the status line.
+            if (keeps_totals(t) && !t.output.inside_analysis && !t.output.screen_only) {
                 add_to_totals(t, r);
                 t.console.screen.put_text(kTotalsRow, 1,
                                           listed_totals_text(t.listed_count, t.listed_total));

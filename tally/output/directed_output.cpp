@@ -4,6 +4,7 @@
 
 #include "common/dates/day_number.h"
 #include "common/errors/failure.h"
+#include "common/printing/printer_message.h"
 #include "tally/output/output_indicator.h"
 #include "tally/screen/status_line.h"
 #include "tally/tally.h"
@@ -360,10 +361,8 @@ void send_print_job(Tally& t) {
     o.print_job_held = false;
     if (o.print_job.empty()) return;
     const std::string job = std::exchange(o.print_job, {});
-    Printer& printer = t.machine.printer;
-    printer.begin();
-    printer.write(job);
-    printer.end();
+    print_job(t.machine.printer, "listing", job);
+    show_printer_message(t.console, t.machine.printer);
 }
 
 void drop_print_job(Tally& t) {

@@ -17,6 +17,7 @@
 #include "common/files/program_parameters.h"
 #include "common/files/transaction.h"
 #include "support/headless_machine.h"
+#include "support/layout_files.h"
 #include "support/temp_dir.h"
 #include "tally/accounts/posting.h"
 #include "tally/journal/journal_export.h"
@@ -82,6 +83,29 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
             EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
             EXPECT_NE(bad.err.find(wrong), std::string::npos) << bad.err;
         }
+    }
+}
+
+// The real tally: --print-preview writes the PDF and names it; a check-stock
+// setting it cannot read stops a program before its screen, in one line.
+TEST(CommandLine, PrintPreviewAndTheCheckStockSettings) {
+    TempDir dir;
+    dir.write("CHECK61", test::example_layout_file());
+    Output preview = run("env -u TALLYWISE_PRINTER " + binary("tally") +
+                             " --print-preview CHECK61",
+                         dir.path);
+    EXPECT_EQ(preview.status, 0) << preview.err;
+    EXPECT_EQ(preview.out.rfind("./", 0), 0u) << preview.out;
+    EXPECT_NE(preview.out.find("-001-preview-check61.pdf\n"), std::string::npos) << preview.out;
+    EXPECT_EQ(dir.read(preview.out.substr(2, preview.out.size() - 3)).substr(0, 5), "%PDF-");
+
+    for (const std::string& program : built_programs()) {
+        if (program == "tly_init") continue;  // prints nothing
+        SCOPED_TRACE(program);
+        Output bad = run("TALLYWISE_PRINTER=pdf:. TALLYWISE_PAPER=legal " + binary(program),
+                         dir.path);
+        EXPECT_EQ(bad.status, 1);
+        EXPECT_EQ(bad.err, program + ": TALLYWISE_PAPER is 'legal': it takes letter or a4\n");
     }
 }
 

@@ -72,8 +72,11 @@ TEST(PrinterParameters, CheckHeightUpTo110) {
     EXPECT_TRUE(m.showed("           THE MAXIMUM NUMBER OF LINES ALLOWED IS 110"));
     EXPECT_TRUE(m.showed(std::string(34, ' ') + "PRESS ANY KEY TO CONTINUE? "));
     EXPECT_EQ(m.text(10, 12, 42), "4 - NUMBER OF LINES IN CHECK HEIGHT    110");
-    // An empty reply gives 0, and the height is then not shown.
+    // An empty reply keeps the height shown; 0 must be typed, and the
+    // height is then not shown.
     r = m.run("6134<Enter>");
+    EXPECT_EQ(m.text(10, 12, 45), "4 - NUMBER OF LINES IN CHECK HEIGHT    100   ");
+    r = m.run("61340<Enter>");
     EXPECT_EQ(m.text(10, 12, 45), "4 - NUMBER OF LINES IN CHECK HEIGHT          ");
     // A negative height is refused.
     r = m.run("6134-5<Enter>x");

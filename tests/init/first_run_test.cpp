@@ -62,7 +62,7 @@ TEST(InitFirstRun, EnterAtEveryDefaultCreatesTheEightFilesThenF5StartsTally) {
     // The start month, the year and the path by Enter; at the key that
     // ends the sequence, F5 and Enter to its question.
     RunResult r =
-        m.run(std::string(test::kFirstRunToSequence) + "<Enter><Enter><Enter><F5><Enter>");
+        m.run(std::string(test::kFirstRunToSequence) + "<Enter><Enter><Enter><Wait><F5><Enter>");
     EXPECT_EQ(r.end, RunResult::End::StartedCompanion);
     EXPECT_EQ(r.companion, "TALLY.EXE");
     const int done = m.first_wait_showing(blanks(44) + "PRESS ANY KEY TO CONTINUE");

@@ -2,7 +2,10 @@
 // written.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "common/files/commit_set.h"
 #include "init/creation_sequence.h"
@@ -55,7 +58,9 @@ class WatchedFiles : public MemoryFileSystem {
     // temporary files of a commit count for their targets.
     std::map<std::string, bool> f5_live;
     bool f5_live_at_record = false;
+    std::function<void(const std::string&)> at_write;
     void write(const std::string& name, std::string_view bytes, Where where) override {
+        if (at_write) at_write(name);
         note(name);
         MemoryFileSystem::write(name, bytes, where);
     }
@@ -77,32 +82,81 @@ class WatchedFiles : public MemoryFileSystem {
     }
 };
 
-TEST(InitPause, F5IsHeldBackWhileControlAndTheMonthlyPairAreWritten) {
+// A headless TLY_INIT whose file system notes whether F5 was live at each
+// write; `at_write` runs at every write (a test types keys there).
+struct WatchedInit {
     HeadlessTerminal terminal;
     FixedClock clock;
     WatchedFiles files;
     RecordingPrinter printer;
     RecordingShell shell;
-    RecordingLauncher launcher({"TALLY.EXE"});
+    RecordingLauncher launcher{{"TALLY.EXE"}};
     FixedMemoryGauge memory{1000};
     Machine machine{terminal, clock, files, printer, shell, launcher, memory, ""};
-    Initializer in(machine);
-    files.keys = &in.console.fkeys;
-    // F5 typed while the files are written is answered at the next key the
-    // program reads: the end of the sequence.
-    terminal.type(std::string(test::kFirstRunToSequence) + "<Enter><Enter><Enter><F5>");
-    try {
-        run_tly_init(in);
-    } catch (const KeysExhausted&) {
+    Initializer in{machine};
+    WatchedInit() { files.keys = &in.console.fkeys; }
+    void run(std::string_view keys) {
+        terminal.type(keys);
+        try {
+            run_tly_init(in);
+        } catch (const KeysExhausted&) {
+        }
     }
-    EXPECT_FALSE(files.f5_live.at("CONTROL"));
-    EXPECT_FALSE(files.f5_live.at("A09.88"));
-    EXPECT_FALSE(files.f5_live.at("T09.88"));
-    EXPECT_FALSE(files.f5_live_at_record);
-    EXPECT_EQ(files.f5_live.size(), 8u);
-    EXPECT_EQ(terminal.text_at(21, 45, 25), "PRESS ANY KEY TO CONTINUE");
-    EXPECT_EQ(terminal.row(22), std::string(80, ' '));
-    EXPECT_EQ(terminal.text_at(23, 1, 46), std::string(26, ' ') + "RUN TALLYWISE  [Y]? ");
+};
+
+TEST(InitPause, F5DuringThePauseIsAnsweredThereWithTheStepsDoneSoFarOnTheScreen) {
+    WatchedInit w;
+    // The screen at F5's question, asked during the pause: the CONTROL step
+    // is shown, the path question is gone.
+    std::string during_pause;
+    w.terminal.on_key_wait = [&](const HeadlessTerminal& t) {
+        if (during_pause.empty() && t.dump().find("RUN TALLYWISE") != std::string::npos)
+            during_pause = t.dump();
+    };
+    // F5 typed after the path's Enter, while the pause lasts; "N" quits.
+    w.run(std::string(test::kFirstRunToSequence) + "<Enter><Enter><Enter><F5>N");
+    EXPECT_NE(during_pause.find("CREATING THE CONTROL FILE      'CONTROL'"), std::string::npos)
+        << during_pause;
+    EXPECT_EQ(during_pause.find("PATH"), std::string::npos) << during_pause;
+    EXPECT_FALSE(w.files.f5_live.at("CONTROL"));
+    // Quit during the pause: CONTROL is written, the pair and the lists not.
+    EXPECT_EQ(w.files.f5_live.size(), 1u);
+    EXPECT_EQ(w.terminal.row(25), std::string(80, ' '));
+}
+
+TEST(InitPause, F5IsHeldBackWhileTheMonthlyPairIsWrittenAndAnsweredRightAfter) {
+    WatchedInit w;
+    bool typed = false;
+    w.files.at_write = [&](const std::string& name) {
+        if (!typed && name.starts_with("A09.88")) {
+            typed = true;
+            w.terminal.type("<F5>");
+        }
+    };
+    w.run(std::string(test::kFirstRunToSequence) + "<Enter><Enter><Enter>");
+    EXPECT_TRUE(typed);
+    EXPECT_FALSE(w.files.f5_live.at("CONTROL"));
+    EXPECT_FALSE(w.files.f5_live.at("A09.88"));
+    EXPECT_FALSE(w.files.f5_live.at("T09.88"));
+    EXPECT_FALSE(w.files.f5_live_at_record);
+    // Answered once the pair is written, before the first list.
+    EXPECT_EQ(w.files.f5_live.size(), 3u);
+    EXPECT_EQ(w.terminal.text_at(9, 20, 29), "CREATING THE TRANSACTION FILE");
+    EXPECT_EQ(w.terminal.text_at(12, 27, 20), "RUN TALLYWISE  [Y]? ");
+}
+
+TEST(InitPause, F5BeforeControlIsWrittenSaysSoAndTheQuestionGoesOn) {
+    test::InitRig m;
+    // F5 at the start month question, Enter to its question, a key; then
+    // the month question again, still waiting for its answer.
+    m.run(std::string(test::kFirstRunToSequence) + "<F5><Enter> ");
+    EXPECT_GE(m.first_wait_showing("THE SYSTEM FILES ARE NOT CREATED YET"), 0);
+    // After its key the screen is as it was before F5.
+    EXPECT_FALSE(m.shows("NOT CREATED YET"));
+    EXPECT_TRUE(m.shows("ENTER THE START MONTH NUMBER  [9]? "));
+    EXPECT_FALSE(m.shows("RUN TALLYWISE"));
+    EXPECT_EQ(m.launcher.started().size(), 0u);
+    EXPECT_FALSE(m.files.exists("CONTROL"));
 }
 
 }  // namespace

@@ -126,6 +126,19 @@ TEST(ConditionQuery, TheQueryScreen) {
     EXPECT_EQ(again.row(10), test::row_of({{25, "AMOUNT"}, {44, " 25     ? "}}));
 }
 
+TEST(ConditionQuery, ASearchCodeTooLargeIsAskedAgainOnItsOwnRow) {
+    ListingRig m(kQueryMonth);
+    m.run("O<Enter><Enter><Enter>40000<Enter>");
+    EXPECT_EQ(m.row(13), test::row_of({{25, "SEARCH CODE"}, {44, "? "}}));
+    EXPECT_EQ(m.row(14), test::row_of({{25, "SEARCH TEXT"}}));
+    EXPECT_EQ(m.row(15), test::row_of({{25, "VALUE MUST BE LESS THAN 32768 - REENTER"}}));
+    // A value that fits is taken, and the message goes.
+    ListingRig again(kQueryMonth);
+    again.run("O<Enter><Enter><Enter>40000<Enter>12<Enter>");
+    EXPECT_EQ(again.row(13), test::row_of({{25, "SEARCH CODE"}, {44, " 12"}}));
+    EXPECT_EQ(again.row(15), std::string(80, ' '));
+}
+
 TEST(ConditionQuery, TheFrameComesBackAfterTheQuery) {
     for (const char* keys : {"O\\ ", "O<Esc>"}) {
         ListingRig m(kQueryMonth);

@@ -46,6 +46,7 @@ TEST(CheckStep, PrintsTheCheckOfANewTransactionByteForByte) {
     m.run(std::string(kCheckEntry) + "YSMITH HARDWARE<Enter><Enter>YN<Enter><Enter>");
     EXPECT_EQ(m.check_printer.output(), expected_check61());
     EXPECT_EQ(m.check_printer.jobs(), 1);
+    EXPECT_EQ(m.check_printer.kinds(), std::vector<std::string>{"check-1050"});
     EXPECT_EQ(m.t.transactions.at(6).number, 1050);
     EXPECT_EQ(m.t.params.slot(1), 1050);
     EXPECT_EQ(m.t.payees.count(), 0);
@@ -158,9 +159,13 @@ TEST(CheckStep, ALayoutThatCannotBeUsedIsRefused) {
         std::string layout;
         const char* why;
     };
+    std::string feature_14 = check61_layout();
+    feature_14.replace(feature_14.find("\r\n2,3,0\r\n"), 9, "\r\n2,14,0\r\n");
     const Case cases[] = {
-        {too_high, "the check height 200 is outside 0 to 110"},
-        {no_picture, "it prints the numeric amount but holds no format for it"},
+        {too_high, "THE CHECK HEIGHT 200 IS OUTSIDE 0 TO 110"},
+        {no_picture, "IT PRINTS THE NUMERIC AMOUNT BUT HOLDS NO FORMAT FOR IT"},
+        // Longer than the row: wrapped at a blank, nothing cut at column 80.
+        {feature_14, "PRINT LINE 1 NAMES FEATURE 14 (FEATURES ARE 1"},
     };
     for (const Case& c : cases) {
         CheckRig m;
@@ -170,6 +175,9 @@ TEST(CheckStep, ALayoutThatCannotBeUsedIsRefused) {
         SCOPED_TRACE(c.why);
         const test::EntryWait& refused = m.first_showing("FILE 'CHECK61' CANNOT BE USED");
         EXPECT_TRUE(refused.shows(c.why));
+        if (c.layout == feature_14) {
+            EXPECT_EQ(refused.row(18), std::string(9, ' ') + "TO 13)" + std::string(65, ' '));
+        }
         EXPECT_TRUE(refused.shows("PRESS ANY KEY TO CONTINUE"));
         // The account's sequence goes on; nothing is printed.
         EXPECT_TRUE(m.ever_shown("ENTER CHECK NUMBER  [1050]"));

@@ -96,7 +96,8 @@ std::string total_row(const std::string& dollars, const std::string& verify_answ
 constexpr std::string_view kReconcile61 =
     "1N61"
     "1<Enter>1988"
-    "1<Enter>1988";
+    "1<Enter>1988"
+    "<Enter><Enter>";
 constexpr std::string_view kVerify61 =
     "2N61"
     "1<Enter>1988"
@@ -118,6 +119,7 @@ TEST(Reconcile, CountsTheClearedAndMarksTheAnsweredOnes) {
         "1N61"
         "1<Enter>1988"
         "2<Enter>1988"
+        "<Enter><Enter>"
         "<Enter>N");
     ASSERT_GE(question, 0);
     const std::string& asked = m.screens[static_cast<std::size_t>(question)];
@@ -171,6 +173,7 @@ TEST(Reconcile, TheClearedFlagFollowsTheSides) {
         m.analyse("1N" + std::to_string(c.account) +
                   "1<Enter>1988"
                   "1<Enter>1988"
+                  "<Enter><Enter>"
                   "<Enter>");
         ASSERT_EQ(m.transactions_of(1, 1988).size(), 1u);
         EXPECT_EQ(m.transactions_of(1, 1988)[0].cleared, c.after)
@@ -183,7 +186,8 @@ TEST(Reconcile, TheClearedFlagFollowsTheSides) {
     done.analyse(
         "1N62"
         "1<Enter>1988"
-        "1<Enter>1988");
+        "1<Enter>1988"
+        "<Enter><Enter>");
     EXPECT_FALSE(done.shown("CLEARED (Q=QUIT)"));
     EXPECT_EQ(done.row(5), final_balance_row("-$105.40"));  // -125.40 + 20
     EXPECT_TRUE(done.logged.written.empty());
@@ -213,6 +217,7 @@ TEST(Reconcile, NoLeavesItUnclearedAndQuitStillSavesTheMonth) {
         "1N61"
         "1<Enter>1988"
         "2<Enter>1988"
+        "<Enter><Enter>"
         "yq");
     EXPECT_EQ(q.count_shown("CLEARED (Q=QUIT)"), 2);
     EXPECT_EQ(q.row(5), final_balance_row("$460.00"));
@@ -412,6 +417,7 @@ TEST(CheckbookAnalysis, MissingMonthFiles) {
         "1N61"
         "1<Enter>1988"
         "3<Enter>1988"
+        "<Enter><Enter>"
         "Y ");
     EXPECT_TRUE(later.shown("FILE 'T02.88' IS MISSING"));
     EXPECT_EQ(std::count(later.logged.read_log.begin(), later.logged.read_log.end(), "T03.88"), 0);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "common/platform/system_printer.h"
+#include "common/platform/printer_setting.h"
+#include "support/pdf_reading.h"
+#include "support/temp_dir.h"
 #include "support/accounting_rig.h"
 #include "tally/output/output_indicator.h"
 #include "tally/output/spreadsheet_record.h"
@@ -74,6 +76,7 @@ TEST(DirectedOutput, SixtyPrintedLinesMakeTwoPagesWithTheFormFeedAsALine) {
     EXPECT_EQ(rig.printer.output(), page_start() + listing_lines(1, 56) + "\f\r\n" + page_start() +
                                         listing_lines(57, 60) + "\r\n" + "  60        90.00\r\n");
     EXPECT_EQ(rig.printer.jobs(), 1);
+    EXPECT_EQ(rig.printer.kinds(), std::vector<std::string>{"listing"});
 }
 
 TEST(DirectedOutput, TheTotalsLineIsLeftOutWhenItsOptionBitIsSet) {
@@ -420,17 +423,18 @@ TEST(DirectedOutput, RowTwentyFiveSaysWhatASlowPrinterKeepsTheProgramWaitingFor)
 
 // The accounting rig with the real printer of a TALLYWISE_PRINTER setting.
 struct SystemPrinterRig : test::HeadlessMachine {
-    SystemPrinter real_printer;
-    Machine printing_machine{terminal, clock, files, real_printer, shell, launcher, memory, ""};
+    std::unique_ptr<Printer> real_printer;
+    Machine printing_machine{terminal, clock, files, *real_printer, shell, launcher, memory, ""};
     Tally t{printing_machine};
     RunResult::End end = RunResult::End::Exited;
     int exit_code = 0;
 
-    explicit SystemPrinterRig(const std::string& setting) : real_printer(setting) {
+    explicit SystemPrinterRig(const std::string& setting)
+        : real_printer(printer_from_setting(setting, clock)) {
         install_help_texts();
         install_control(test::default_parameters());
         test::install_september_1988(files);
-        t.commands[static_cast<std::size_t>(command_letter('T') - 1)] = TestListing{.lines = 2};
+        t.commands[static_cast<std::size_t>(command_letter('T') - 1)] = TestListing{.lines = 60};
         t.commands[static_cast<std::size_t>(command_letter('N') - 1)] = [](Tally& s) {
             s.accounts.at(1).name = "WALLET";
             s.changed = true;
@@ -462,6 +466,27 @@ TEST(DirectedOutput, APrinterThatFailsGoesThroughTheErrorTrapAndTheDataCanBeSave
         // The month was saved after the failure.
         EXPECT_NE(rig.files.get("A09.88").find("WALLET"), std::string::npos) << setting;
     }
+}
+
+// A listing past the page length, printed to pdf:DIR: one file, its second
+// page from the form feed on.
+TEST(DirectedOutput, AListingToThePdfPrinterTurnsThePageAtTheFormFeed) {
+    test::TempDir dir;
+    SystemPrinterRig rig("pdf:" + dir.path);
+    rig.run("<F7>T");
+    EXPECT_EQ(rig.end, RunResult::End::WaitingForKey);
+    // Named by the clock, which the indicator's wait has moved on.
+    ASSERT_EQ(dir.names(), std::vector<std::string>{"19880916-100001-001-listing.pdf"});
+    const test::PdfText text = test::read_pdf_words(dir.path + "/" + dir.names()[0]);
+    ASSERT_EQ(text.pages.size(), 2u);
+    ASSERT_TRUE(text.find("56", 0) && text.find("57", 1) && text.find("September", 1));
+    EXPECT_FALSE(text.find("57", 0));
+    // The top of form a quarter inch down; the line end after the form
+    // feed and three empty lines, then the heading; lines at 6 to the inch.
+    const double top = 18, line = 12, ascent_gap = 9 - 0.629 * 12;
+    EXPECT_NEAR(text.find("September", 1)->y_min, top + 4 * line + ascent_gap, 0.2);
+    EXPECT_NEAR(text.find("57", 1)->y_min, top + 7 * line + ascent_gap, 0.2);
+    EXPECT_NEAR(text.find("57", 1)->x_min, 18 + 5 * 7.2, 0.01);  // LINE 57: column 6
 }
 
 }  // namespace

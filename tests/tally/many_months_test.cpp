@@ -143,6 +143,14 @@ TEST(ManyMonthsRange, RefusedAnswersAreAskedAgain) {
         "");
     EXPECT_NE(m.last_screen().find("START DATE MUST BE BEFORE FINAL DATE"), std::string::npos);
     EXPECT_NE(m.last_screen().find("ENTER THE START MONTH NUMBER  [9]?"), std::string::npos);
+    // A blank line stands between the message and the start question, as
+    // between the other questions.
+    for (int r = 1; r + 2 <= 25; ++r) {
+        if (m.terminal.row(r).find("START DATE MUST BE BEFORE FINAL DATE") == std::string::npos)
+            continue;
+        EXPECT_EQ(m.terminal.row(r + 1), std::string(80, ' '));
+        EXPECT_NE(m.terminal.row(r + 2).find("ENTER THE START MONTH NUMBER"), std::string::npos);
+    }
     // A month outside 1 to 12 and a year outside 1977 to 2076.
     struct Case {
         std::string_view keys;

@@ -239,12 +239,25 @@ TEST(StandardEntry, ARefusedAmountShowsTheFreeFormLine) {
     EXPECT_EQ(line.row(1), row_of({{10, "AMOUNT MUST BE A POSITIVE VALUE   REENTER"}}));
     EXPECT_EQ(line.row(4), row_of({{11, "AMOUNT   IN OUT     COMMENT     | SEARCH CODE"}}));
     EXPECT_EQ(line.row(6), row_of({{3, "[QUIT]? "}}));
-    EXPECT_EQ(line.row(12), std::string(80, ' '));  // no mode switch here
+    // In prompted mode no hint of a switch to prompted mode.
+    EXPECT_EQ(line.row(12), std::string(80, ' '));
 
     const test::EntryWait& confirm = m.last();
     EXPECT_EQ(confirm.row(1), row_of({{10, "ENTERING TRANSACTION # 6 "}}));
     EXPECT_EQ(confirm.row(10), row_of({{21, "SEARCH CODE      2   "}}));
     EXPECT_EQ(confirm.row(14), row_of({{10, "(A TO CHANGE AMOUNT, Q TO QUIT AUTO INPUT)  [Y]? "}}));
+}
+
+TEST(StandardEntry, InFreeFormARefusedAmountComesWithTheHintAndTheStarSwitches) {
+    EntryRig m(test::free_form_parameters());
+    m.files.put("TRANSCKS", standard_list_bytes(five_entries()));
+    m.run("B1A0<Enter>*<Enter>");
+    const test::EntryWait& line = m.first_showing("AMOUNT MUST BE A POSITIVE VALUE   REENTER");
+    // The hint that I shows after the same error.
+    EXPECT_EQ(line.row(12), row_of({{3, "ENTER * AND RETURN TO SWITCH TO PROMPTED INPUT MODE"}}));
+    // "*": the prompted form for this entry, as in I.
+    EXPECT_TRUE(m.last().shows("ENTER AMOUNT  [QUIT]"));
+    EXPECT_FALSE(m.last().shows("AMOUNT MUST BE A POSITIVE VALUE"));
 }
 
 TEST(StandardEntry, AFullTableStopsTheEntry) {

@@ -73,6 +73,10 @@ TEST(DeleteTransaction, ShownOnTheScreenWhateverTheSelection) {
     rig.run("<F7>D1<Enter>");  // the printer selected
     EXPECT_NE(rig.terminal.dump().find("GROCERIES"), std::string::npos);
     EXPECT_EQ(rig.printer.jobs(), 0);
+    // No count and total of a listing over the status line.
+    DeleteRig before;
+    before.run("<F7>");
+    EXPECT_EQ(rig.terminal.row(25), before.terminal.row(25));
 }
 
 TEST(DeleteTransaction, ClosedMonthIsRefused) {

@@ -21,7 +21,9 @@ std::string month_with(std::vector<Transaction> extra) {
 }
 
 struct EditRig : AccountingRig {
-    EditRig() { command('E') = [](Tally& s) { edit_transaction(s); }; }
+    EditRig() {
+        command('E') = [](Tally& s) { edit_transaction(s); };
+    }
     double balance(int account) { return t.accounts.at(account).current; }
 };
 
@@ -70,6 +72,21 @@ TEST(EditTransaction, TheFormShowsTheFieldsAtTheirColumns) {
     EXPECT_EQ(s.text_at(9, 40, 19), "CHANGE WHICH [QUIT]");
 }
 
+TEST(EditTransaction, ALongCommentStaysOnItsRow) {
+    Transaction r;
+    r.amount = 12;
+    r.first_account = 61;
+    r.second_account = 12;
+    r.comment = std::string(49, 'C') + "0123456789";  // 59 characters
+    EditRig rig;
+    rig.files.put("T09.88", month_with({r}));
+    rig.run("E6<Enter>");
+    const auto& s = rig.terminal;
+    EXPECT_EQ(s.text_at(6, 21, 60), " " + std::string(49, 'C') + "0123456789");
+    EXPECT_EQ(s.text_at(6, 10, 11), "5 - COMMENT");
+    EXPECT_EQ(s.text_at(7, 1, 26), std::string(9, ' ') + "6 - CHECK NUMBER ");
+}
+
 TEST(EditTransaction, AmountColumnPutsTheFirstDigitInColumn36) {
     for (double amount : {0.5, 5.0, 45.5, 999.99, 1234.5, 98765.43, 999999.99}) {
         const std::string text = FormatPicture("#######,.##", amount);
@@ -106,8 +123,8 @@ TEST(EditTransaction, ClearedFlagBetweenTwoBankAccounts) {
     const std::string screen = rig.terminal.dump();
     EXPECT_EQ(std::count(screen.begin(), screen.end(), 'S') > 0, true);
     int shown = 0;
-    for (std::size_t at = 0; (at = screen.find("1 - BOTH CLEARED,          2 - NEITHER CLEARED", at)) !=
-                             std::string::npos;
+    for (std::size_t at = 0; (at = screen.find("1 - BOTH CLEARED,          2 - NEITHER CLEARED",
+                                               at)) != std::string::npos;
          ++at)
         ++shown;
     EXPECT_EQ(shown, 2);
@@ -116,8 +133,8 @@ TEST(EditTransaction, ClearedFlagBetweenTwoBankAccounts) {
 }
 
 TEST(EditTransaction, ClearedFlagWithOneBankAccount) {
-    const std::pair<const char*, char> answers[] = {{"<Enter>", 'x'}, {"y", 'x'}, {"N", ' '},
-                                                    {"qn", ' '}};
+    const std::pair<const char*, char> answers[] = {
+        {"<Enter>", 'x'}, {"y", 'x'}, {"N", ' '}, {"qn", ' '}};
     for (const auto& [keys, flag] : answers) {
         EditRig rig;
         rig.run(std::string("E3<Enter>8") + keys + "<Enter>");  // transaction 3 is cleared "x"

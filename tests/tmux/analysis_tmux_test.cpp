@@ -68,10 +68,20 @@ TEST(AnalysisInTmux, SearchTwoMonthsThenReconcileOne) {
     s.send_text("61");
     ASSERT_TRUE(s.wait_for("ENTER THE START MONTH NUMBER  [9]?")) << s.capture();
     s.send_text("101988101988");
+    // The statement of the month's last day shows 375.00.
+    ASSERT_TRUE(s.wait_for("ENTER THE STATEMENT DATE  [10/31/88]?")) << s.capture();
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("ENTER THE STATEMENT'S ENDING BALANCE  [NONE]?")) << s.capture();
+    s.send_text("375");
+    s.send_keys("Enter");
     ASSERT_TRUE(s.wait_for("HAS THIS CHECK CLEARED (Q=QUIT)  [Y]?")) << s.capture();
+    EXPECT_NE(s.capture().find("DIFFERENCE       -$125.00"), std::string::npos) << s.capture();
     s.send_text("Y");
     ASSERT_TRUE(s.wait_for("ENTER ANY ADJUSTMENT  [QUIT]?")) << s.capture();
     EXPECT_NE(s.capture().find("THE BALANCE AFTER SCANNING THE TRANSACTIONS IS:        $375.00"),
+              std::string::npos)
+        << s.capture();
+    EXPECT_NE(s.capture().find("DIFFERENCE:                                              $0.00"),
               std::string::npos)
         << s.capture();
     s.send_keys("Enter");

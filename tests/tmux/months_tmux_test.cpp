@@ -140,6 +140,11 @@ TEST(MonthsInTmux, EntriesTwoClosesARestartAndAReconcileOverThreeMonths) {
         s.send_text("61");
         ASSERT_TRUE(s.wait_for("ENTER THE START MONTH NUMBER  [11]?")) << s.capture();
         s.send_text("091988111988");
+        // No statement balance: the reconcile as without one.
+        ASSERT_TRUE(s.wait_for("ENTER THE STATEMENT DATE  [11/30/88]?")) << s.capture();
+        s.send_keys("Enter");
+        ASSERT_TRUE(s.wait_for("ENTER THE STATEMENT'S ENDING BALANCE  [NONE]?")) << s.capture();
+        s.send_keys("Enter");
         // Each question shows the balance of what is counted so far: the
         // paycheck, electric bill and cash come after the groceries check.
         ASSERT_TRUE(s.wait_for("HAS THIS CHECK CLEARED (Q=QUIT)  [Y]?")) << s.capture();
