@@ -4,51 +4,25 @@
 // stay those of the 23 lines, whatever the size of the file. The file is
 // cut back to its starting size between runs (not timed).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
-#include "common/console/headless_terminal.h"
+#include "bench/bench_support.h"
 #include "common/files/number_text.h"
-#include "common/platform/clock.h"
-#include "common/platform/memory_gauge.h"
-#include "common/platform/system_file_system.h"
 #include "tally/listings/list_transaction.h"
-#include "tally/tally.h"
 
 namespace {
 
 constexpr int kLines = 23;
 
-struct Directory {
-    std::string path, old;
-    Directory() {
-        char name[] = "/tmp/tallywise-bench-XXXXXX";
-        path = mkdtemp(name);
-        old = std::filesystem::current_path().string();
-        if (chdir(path.c_str()) != 0) path.clear();
-    }
-    ~Directory() {
-        if (chdir(old.c_str()) == 0) std::filesystem::remove_all(path);
-    }
-};
-
 // TALLY's state on the host's files, with a month of 23 transactions and
 // the output set to ACTLIST.
 struct Listing {
-    Directory dir;
-    tw::HeadlessTerminal terminal;
-    tw::FixedClock clock;
-    tw::SystemFileSystem files;
-    tw::RecordingPrinter printer;
-    tw::RecordingShell shell;
-    tw::RecordingLauncher launcher;
-    tw::FixedMemoryGauge memory{345678};
-    tw::Machine machine{terminal, clock, files, printer, shell, launcher, memory, ""};
-    tw::Tally t{machine};
+    tw::bench::ScratchDirectory dir;
+    tw::bench::TallyOnHostFiles host;
+    tw::Tally& t = host.t;
 
     Listing() {
         t.transactions = tw::TransactionTable(kLines);
@@ -79,7 +53,7 @@ void BM_ListingAppendedToActlist(benchmark::State& state) {
         // The earlier listings, written in pieces.
         const std::string piece(1 << 20, 'x');
         for (std::uintmax_t n = 0; n < earlier; n += piece.size())
-            m.files.append("ACTLIST", piece, tw::Where::ReportFile);
+            m.host.files.append("ACTLIST", piece, tw::Where::ReportFile);
     }
     const std::uintmax_t peak_before = peak_memory_bytes();
     for (auto _ : state) {

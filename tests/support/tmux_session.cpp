@@ -137,4 +137,18 @@ bool TmuxSession::wait_for(const std::string& text, int attempts) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult enter_free_form(TmuxSession& s, const std::string& line, int number) {
+    auto awaited = [&](const std::string& text) {
+        return s.wait_for(text) ? ::testing::AssertionSuccess()
+                                : ::testing::AssertionFailure() << "no \"" << text << "\"\n"
+                                                                << s.capture();
+    };
+    if (auto r = awaited("ENTERING TRANSACTION # " + std::to_string(number)); !r) return r;
+    s.send_text(line);
+    s.send_keys("Enter");
+    if (auto r = awaited("IS THE TRANSACTION OKAY  [Y]?"); !r) return r;
+    s.send_text("Y");
+    return awaited("ENTERING TRANSACTION # " + std::to_string(number + 1));
+}
+
 }  // namespace tw::test

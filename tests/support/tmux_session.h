@@ -49,4 +49,8 @@ bool tmux_available();
 // with the screen when a step does not come.
 ::testing::AssertionResult enter_accounting_screen(TmuxSession& s);
 
+// At TALLY's free-form entry of transaction `number`: the line typed and
+// confirmed with "Y", up to the entry of the next one.
+::testing::AssertionResult enter_free_form(TmuxSession& s, const std::string& line, int number);
+
 }  // namespace tw::test

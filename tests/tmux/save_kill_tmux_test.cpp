@@ -35,6 +35,8 @@ struct Books {
         path = mkdtemp(tmpl);
     }
     ~Books() { fs::remove_all(path); }
+    Books(const Books&) = delete;
+    Books& operator=(const Books&) = delete;
     void write(const std::string& name, const std::string& bytes) {
         std::ofstream(path + "/" + name, std::ios::binary) << bytes;
     }
@@ -52,6 +54,17 @@ struct Books {
         return out;
     }
 };
+
+// The September 1988 fixture month with free-form entry.
+void write_september(Books& books) {
+    ProgramParameters p = test::default_parameters();
+    p.slot(20) = 8192 + 16;  // free-form entry
+    books.write("CONTROL", control_bytes(p));
+    books.write("PAYEES", " 0 \r\n");
+    books.write("SRHCODES", " 0 \r\n");
+    books.write("A09.88", test::september_1988_account_bytes());
+    books.write("T09.88", test::september_1988_transaction_bytes());
+}
 
 std::string large_month() {
     TransactionTable table(kRecords);
@@ -93,12 +106,7 @@ TEST(SaveKilledInTmux, ALargeMonthKilledDuringItsSaveIsOneWholeSaveAtTheNextStar
             test::TmuxSession s(kTally, books.path);
             ASSERT_TRUE(test::enter_accounting_screen(s));
             s.send_text("I");
-            ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 30001")) << s.capture();
-            s.send_text("12.5 5 61 GROCERIES");
-            s.send_keys("Enter");
-            ASSERT_TRUE(s.wait_for("IS THE TRANSACTION OKAY")) << s.capture();
-            s.send_text("Y");
-            ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 30002")) << s.capture();
+            ASSERT_TRUE(test::enter_free_form(s, "12.5 5 61 GROCERIES", 30001));
             s.send_keys("Enter");
             ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
             const int pid = s.program_pid();
@@ -133,24 +141,13 @@ TEST(SaveKilledInTmux, ALargeMonthKilledDuringItsSaveIsOneWholeSaveAtTheNextStar
 
 TEST(SaveKilledInTmux, AHangUpKeepsTheUnsavedEntryForTheNextStart) {
     ASSERT_TRUE(test::tmux_available());
-    ProgramParameters p = test::default_parameters();
-    p.slot(20) = 8192 + 16;  // free-form entry
     Books books;
-    books.write("CONTROL", control_bytes(p));
-    books.write("PAYEES", " 0 \r\n");
-    books.write("SRHCODES", " 0 \r\n");
-    books.write("A09.88", test::september_1988_account_bytes());
-    books.write("T09.88", test::september_1988_transaction_bytes());
+    write_september(books);
     {
         test::TmuxSession s(kTally, books.path);
         ASSERT_TRUE(test::enter_accounting_screen(s));
         s.send_text("I");
-        ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 6")) << s.capture();
-        s.send_text("12.5 5 61 GROCERIES");
-        s.send_keys("Enter");
-        ASSERT_TRUE(s.wait_for("IS THE TRANSACTION OKAY")) << s.capture();
-        s.send_text("Y");
-        ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 7")) << s.capture();
+        ASSERT_TRUE(test::enter_free_form(s, "12.5 5 61 GROCERIES", 6));
         const int pid = s.program_pid();
         ASSERT_GT(pid, 0);
         ASSERT_EQ(kill(pid, SIGHUP), 0);
@@ -181,14 +178,8 @@ TEST(SaveKilledInTmux, AHangUpKeepsTheUnsavedEntryForTheNextStart) {
 
 TEST(SaveKilledInTmux, AHangUpWhileASlowPrinterCommandIsWaitedForKeepsTheEntry) {
     ASSERT_TRUE(test::tmux_available());
-    ProgramParameters p = test::default_parameters();
-    p.slot(20) = 8192 + 16;  // free-form entry
     Books books;
-    books.write("CONTROL", control_bytes(p));
-    books.write("PAYEES", " 0 \r\n");
-    books.write("SRHCODES", " 0 \r\n");
-    books.write("A09.88", test::september_1988_account_bytes());
-    books.write("T09.88", test::september_1988_transaction_bytes());
+    write_september(books);
     const std::string go = books.path + "/go";
     ASSERT_EQ(mkfifo(go.c_str(), 0600), 0);
     // The printer command takes the job only once the test lets it go.
@@ -197,12 +188,7 @@ TEST(SaveKilledInTmux, AHangUpWhileASlowPrinterCommandIsWaitedForKeepsTheEntry) 
         test::TmuxSession s(kTally, books.path, {"TALLYWISE_PRINTER=|" + command});
         ASSERT_TRUE(test::enter_accounting_screen(s));
         s.send_text("I");
-        ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 6")) << s.capture();
-        s.send_text("12.5 5 61 GROCERIES");
-        s.send_keys("Enter");
-        ASSERT_TRUE(s.wait_for("IS THE TRANSACTION OKAY")) << s.capture();
-        s.send_text("Y");
-        ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 7")) << s.capture();
+        ASSERT_TRUE(test::enter_free_form(s, "12.5 5 61 GROCERIES", 6));
         s.send_keys("Enter");
         ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
         s.send_keys("F7");
