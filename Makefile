@@ -6,7 +6,7 @@ BUILD ?= build
 TEST_BUILD ?= build-test
 PREFIX ?= /usr/local
 PACKAGES := cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev tmux ledger libhpdf-dev poppler-utils
+            libbenchmark-dev tmux ledger libhpdf-dev poppler-utils pkg-config libofx-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test bench install clean

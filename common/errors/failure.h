@@ -46,6 +46,9 @@ enum class Where : int {
     ReportFile = 510,
     Shell = 600,
     StartProgram = 610,
+    ReadStatementFile = 740,
+    ReadImportRecords = 750,
+    WriteImport = 760,
 };
 
 // A failure of a file operation or a number conversion. The error trap

@@ -99,8 +99,9 @@ bool ends_with(std::string_view s, std::string_view tail) {
 
 // A bare name of one of the files the programs write.
 bool is_own_file_name(std::string_view name) {
-    static const char* const kNames[] = {"CONTROL",  "PAYEES", "SRHCODES", "TRANSCKS", "TRANSDIS",
-                                         "TRANSOTR", "COMMIT", "TEMP",     "ACTLIST",  "123.PRN"};
+    static const char* const kNames[] = {"CONTROL",  "PAYEES",   "SRHCODES", "TRANSCKS",
+                                         "TRANSDIS", "TRANSOTR", "COMMIT",   "TEMP",
+                                         "ACTLIST",  "123.PRN",  "BANKIDS"};
     for (const char* n : kNames) {
         if (name == n) return true;
     }
@@ -109,8 +110,14 @@ bool is_own_file_name(std::string_view name) {
     if (name.size() == 6 && (name[0] == 'A' || name[0] == 'T' || name[0] == 'R') &&
         digit(name[1]) && digit(name[2]) && name[3] == '.' && digit(name[4]) && digit(name[5]))
         return true;
-    // Check layouts CHECK61 to CHECK75.
-    return name.size() == 7 && name.substr(0, 5) == "CHECK" && digit(name[5]) && digit(name[6]);
+    // Per bank account, 61 to 75: check layouts CHECK61, the statement
+    // import's CSV columns CSV61 and imported lines FITID61.
+    for (std::string_view prefix : {"CHECK", "CSV", "FITID"}) {
+        if (name.size() == prefix.size() + 2 && name.substr(0, prefix.size()) == prefix &&
+            digit(name[prefix.size()]) && digit(name[prefix.size() + 1]))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace

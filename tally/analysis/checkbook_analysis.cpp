@@ -10,6 +10,7 @@
 #include "tally/analysis/month_passes.h"
 #include "tally/analysis/month_range.h"
 #include "tally/analysis/month_scan.h"
+#include "tally/analysis/statement_import.h"
 #include "tally/analysis/statement_questions.h"
 #include "tally/analysis/statement_reconcile.h"
 #include "tally/listings/account_search.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kAnalysisMargin = 12;
 constexpr int kAccountMargin = 26;
 
-enum class Analysis { Reconcile = 1, Verify = 2 };
+enum class Analysis { Reconcile = 1, Verify = 2, FromStatementFile = 3 };
 
 struct AnalysisText {
     const char* title;
@@ -32,6 +33,7 @@ struct AnalysisText {
 
 AnalysisText text_of(Analysis a) {
     if (a == Analysis::Reconcile) return {"RECONCILE A CHECK STATEMENT", 1, 13};
+    if (a == Analysis::FromStatementFile) return {"RECONCILE FROM A BANK STATEMENT FILE", 0, 0};
     return {"VERIFY CHECKBOOK ARITHMETIC", 15, 22};
 }
 
@@ -47,22 +49,31 @@ std::optional<Analysis> choose_analysis(Tally& t) {
         c.tab(20);
         c.print_line(std::string("1 - ") + text_of(Analysis::Reconcile).title);
         c.tab(20);
-        c.print(std::string("2 - ") + text_of(Analysis::Verify).title + "  [QUIT]");
+        c.print_line(std::string("2 - ") + text_of(Analysis::Verify).title);
+        c.tab(20);
+        c.print(std::string("3 - ") + text_of(Analysis::FromStatementFile).title + "  [QUIT]");
         c.single_key();
         if (c.int_value == 0) return std::nullopt;
         if (c.int_value == 1) return Analysis::Reconcile;
         if (c.int_value == 2) return Analysis::Verify;
+        if (c.int_value == 3) return Analysis::FromStatementFile;
     }
 }
 
 // The title and the offer of instructions; false when the user chose not
 // to go on after reading them.
-bool offer_instructions(Tally& t, const AnalysisText& text) {
+void show_title(Tally& t, const AnalysisText& text) {
     Console& c = t.console;
     const std::string title = text.title;
     c.new_line();
     c.tab(static_cast<int>((80 - title.size()) / 2));
     c.print_line(title);
+}
+
+bool offer_instructions(Tally& t, const AnalysisText& text) {
+    Console& c = t.console;
+    const std::string title = text.title;
+    show_title(t, text);
     c.new_line();
     c.tab(26);
     c.print("DO YOU WANT INSTRUCTIONS  [N]");
@@ -147,6 +158,12 @@ void checkbook_analysis(Tally& t) {
     c.message_column = kAnalysisMargin;
     const auto analysis = choose_analysis(t);
     if (!analysis) return;
+    if (*analysis == Analysis::FromStatementFile) {
+        show_title(t, text_of(*analysis));
+        reconcile_from_statement_file(t);
+        c.clear();
+        return;
+    }
     if (!offer_instructions(t, text_of(*analysis))) return;
     c.clear();
     c.new_line();

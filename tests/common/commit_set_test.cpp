@@ -157,6 +157,10 @@ TEST(CommitSet, OnlyOurOwnWorkFilesAreStray) {
         {".T09.88.tmp.x", false},
         {"CHECK61.$$$", true},
         {"CHECKS.$$$", false},
+        {"BANKIDS.$$$", true},
+        {".FITID61.$$$.tmp.abcdef", true},
+        {"CSV75.$$$", true},
+        {"CSVFILE.$$$", false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_stray_work_file(c.name), c.stray) << c.name;
 }

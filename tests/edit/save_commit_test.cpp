@@ -9,10 +9,13 @@
 
 #include "common/files/commit_set.h"
 #include "edit_rig.h"
+#include "support/commit_check.h"
 #include "support/disk_fault.h"
 
 namespace tw {
 namespace {
+
+using test::old_or_new;
 
 using test::EditRig;
 using test::RunResult;
@@ -31,19 +34,6 @@ Files start_again(const Files& files) {
     EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
     EXPECT_NE(m.terminal.dump().find("ENTER CHECKING ACCOUNT NUMBER"), std::string::npos);
     return m.files.contents();
-}
-
-::testing::AssertionResult old_or_new(const Files& got, const Files& old_set,
-                                      const Files& new_set) {
-    if (got == old_set || got == new_set) return ::testing::AssertionSuccess();
-    auto failure = ::testing::AssertionFailure() << "neither the old nor the new files:";
-    for (const auto& [name, bytes] : got) {
-        const bool as_old = old_set.count(name) && old_set.at(name) == bytes;
-        const bool as_new = new_set.count(name) && new_set.at(name) == bytes;
-        failure << "\n  " << name << (as_old ? " old" : "") << (as_new ? " new" : "")
-                << (!as_old && !as_new ? " NEITHER" : "");
-    }
-    return failure;
 }
 
 TEST(EditSaveCommit, TheLayoutAndItsMarkAreOneSave) {

@@ -354,11 +354,11 @@ TEST(Adjustments, EachIsAddedAndShownBelowTheLast) {
 
 TEST(CheckbookAnalysis, TheChoiceAndTheInstructions) {
     // Enter or 0 go back to the main menu, another number asks again.
-    for (const char* keys : {"<Enter>", "0", "q", "3"}) {
+    for (const char* keys : {"<Enter>", "0", "q", "4"}) {
         AnalysisRig m;
         m.analyse(keys);
         const bool menu = m.row(18).find("ENTER SELECTION") != std::string::npos;
-        EXPECT_EQ(menu, std::string(keys) != "3") << keys;
+        EXPECT_EQ(menu, std::string(keys) != "4") << keys;
         EXPECT_EQ(m.last_screen().find("RECONCILE A CHECK STATEMENT") != std::string::npos, !menu)
             << keys;
     }

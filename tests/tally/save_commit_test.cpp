@@ -10,6 +10,7 @@
 #include "common/files/commit_set.h"
 #include "common/files/program_parameters.h"
 #include "support/accounting_rig.h"
+#include "support/commit_check.h"
 #include "support/headless_machine.h"
 
 namespace tw {
@@ -18,6 +19,8 @@ namespace {
 using test::AccountingRig;
 using test::RunResult;
 using Files = std::map<std::string, std::string>;
+using test::old_or_new;
+using test::start_again;
 
 // A save to be cut short: the month (its file suffix) and the keys that
 // change it and save it.
@@ -47,33 +50,6 @@ struct SaveRig : AccountingRig {
         return p;
     }
 };
-
-// TALLY started on the files, to its main menu; the files afterwards.
-Files start_again(const Files& files) {
-    test::HeadlessMachine m;
-    for (const auto& [name, bytes] : files) m.files.put(name, bytes);
-    m.terminal.type(" ");
-    const RunResult r = test::run_tally_headless(m);
-    EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
-    EXPECT_EQ(m.terminal.text_at(18, 27, 23), "ENTER SELECTION  [QUIT]");
-    return m.files.contents();
-}
-
-::testing::AssertionResult old_or_new(const Files& got, const Files& old_set,
-                                      const Files& new_set) {
-    if (got == old_set || got == new_set) return ::testing::AssertionSuccess();
-    auto failure = ::testing::AssertionFailure() << "neither the old nor the new files:";
-    for (const auto& [name, bytes] : got) {
-        const bool as_old = old_set.count(name) && old_set.at(name) == bytes;
-        const bool as_new = new_set.count(name) && new_set.at(name) == bytes;
-        failure << "\n  " << name << (as_old ? " old" : "") << (as_new ? " new" : "")
-                << (!as_old && !as_new ? " NEITHER" : "");
-    }
-    for (const auto& [name, bytes] : new_set) {
-        if (!got.count(name)) failure << "\n  " << name << " missing";
-    }
-    return failure;
-}
 
 TEST(SaveCommit, StoppedAtEveryFileOperationLeavesTheOldOrTheNewFiles) {
     for (const Save& save : kSaves) {

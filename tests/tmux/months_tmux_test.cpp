@@ -127,7 +127,7 @@ TEST(MonthsInTmux, EntriesTwoClosesARestartAndAReconcileOverThreeMonths) {
         s.send_text(" ");
         ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();
         s.send_text("5");
-        ASSERT_TRUE(s.wait_for("VERIFY CHECKBOOK ARITHMETIC  [QUIT]?")) << s.capture();
+        ASSERT_TRUE(s.wait_for("RECONCILE FROM A BANK STATEMENT FILE  [QUIT]?")) << s.capture();
         s.send_text("1");
         ASSERT_TRUE(s.wait_for("DO YOU WANT INSTRUCTIONS  [N]?")) << s.capture();
         s.send_text("N");
