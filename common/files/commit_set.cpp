@@ -203,8 +203,16 @@ bool is_stray_work_file(std::string_view bare_name) {
 
 void remove_stray_work_files(FileSystem& fs, const std::string& directory) {
     for (const std::string& name : fs.list(directory)) {
+        const std::string full = data_file_name(directory, name);
+        if (is_own_file_name(upper(name))) {
+            // A file that is a link has its save's temporary file beside
+            // the file it names.
+            const std::string target = fs.link_target(full);
+            if (target != full && fs.exists(commit_temp_name(target)))
+                remove_quietly(fs, commit_temp_name(target), Where::CommitSave);
+        }
         if (upper(name) == kCommitRecordFile || !is_stray_work_file(name)) continue;
-        remove_quietly(fs, data_file_name(directory, name), Where::CommitSave);
+        remove_quietly(fs, full, Where::CommitSave);
     }
 }
 

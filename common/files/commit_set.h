@@ -68,7 +68,8 @@ bool finish_interrupted_save(FileSystem& fs);
 // Removes the temporary files our saves leave when they are cut short (the
 // ".$$$" files of a save whose record was never written, and the hidden
 // files of a single replaced file) from a directory given as a DOS prefix
-// ("" the current one). Only names of our own files are touched.
+// ("" the current one), and those beside the files that our files there
+// link to. Only names of our own files are touched.
 void remove_stray_work_files(FileSystem& fs, const std::string& directory);
 
 // True for a bare name that remove_stray_work_files removes.

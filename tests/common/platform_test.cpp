@@ -432,6 +432,14 @@ TEST_F(SystemFileSystemTest, EverySaveThroughASymbolicLinkWritesTheFileItNames) 
                                                              "PAYEES", "TRANSCKS", "ACTLIST"}));
     EXPECT_EQ(entries(path("data")).size(), 7u);
     EXPECT_EQ(entries(dir_), (std::set<std::string>{"books", "data"}));
+
+    // A save cut short before its record leaves its temporary file beside
+    // the linked file: the start removes it there.
+    put_file(path("books/A09.88.$$$"), "half");
+    put_file(path("books/NOTOURS.$$$"), "kept");
+    remove_stray_work_files(files, "DATA\\");
+    EXPECT_FALSE(fs::exists(path("books/A09.88.$$$")));
+    EXPECT_TRUE(fs::exists(path("books/NOTOURS.$$$")));
 }
 
 // Runs fn in a child process whose files may grow to `limit` bytes (a
