@@ -203,14 +203,15 @@ TEST(SaveKilledInTmux, AHangUpWhileASlowPrinterCommandIsWaitedForKeepsTheEntry) 
         ASSERT_GT(pid, 0);
         ASSERT_EQ(kill(pid, SIGHUP), 0);
         ASSERT_TRUE(s.wait_for("[exit 129]")) << s.capture();
+        // TALLY has ended with the command still held; let go (while the
+        // session that it runs in stands), the command finishes the job.
+        const int fd = ::open(go.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "\n", 1), 1);
+        ::close(fd);
     }
     EXPECT_EQ(books.read("T09.88"), test::september_1988_transaction_bytes());
     EXPECT_TRUE(books.has("R09.88"));
-    // The command finishes the job by itself once let go.
-    const int fd = ::open(go.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, "\n", 1), 1);
-    ::close(fd);
     EXPECT_NE(books.read("printed").find("GROCERIES"), std::string::npos);
 }
 
