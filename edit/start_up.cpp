@@ -57,8 +57,12 @@ void read_parameters(CheckEditor& e) {
     c.auto_end_setting = e.params.slot(23);
     e.foreground = e.params.foreground;
     e.background = e.params.background;
-    // Black on black would hide every text.
-    if (e.foreground == 0 && e.background == 0) e.foreground = 7;
+    // Black on black would hide every text; a screen without colours
+    // (NO_COLOR) is worked in 7 on 0 whatever CONTROL says.
+    if ((e.foreground == 0 && e.background == 0) || e.machine.terminal.monochrome()) {
+        e.foreground = 7;
+        e.background = 0;
+    }
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ void write_control(Initializer& in) {
     in.control_damage.clear();
 }
 
+void use_parameter_colours(Initializer& in) {
+    if (in.machine.terminal.monochrome())
+        in.console.color(7, 0);
+    else
+        in.console.color(in.params.foreground, in.params.background);
+}
+
 void blank_run(Screen& screen, int row, int col, int count) {
     while (count > 0 && row <= kRows) {
         const int n = std::min(count, kCols - col + 1);

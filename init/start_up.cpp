@@ -74,7 +74,7 @@ void ask_display(Initializer& in) {
     c.single_key();
     in.params.foreground = 7;
     in.params.background = (c.answer.empty() || replied_yes(c)) ? 1 : 0;
-    c.color(in.params.foreground, in.params.background);
+    use_parameter_colours(in);
     c.clear();
 }
 
@@ -122,7 +122,7 @@ void start_up(Initializer& in) {
     read_control(in);
     in.first_run = !in.file_exists;
     c.auto_end_setting = in.params.slot(23);
-    c.color(in.params.foreground, in.params.background);
+    use_parameter_colours(in);
     c.clear();
     show_title_block(c);
     c.screen.put_text(14, 27, "SYSTEM INITIALIZATION AND");

@@ -144,10 +144,22 @@ void start_up(Tally& t) {
     }
     read_list_files(t);
 
-    // The display adapter is a colour one on this platform.
-    t.adapter = "COLOR";
-    c.cursor_scan_line = 7;
-    if (p.foreground == 0 && p.background == 0) p.foreground = 7;
+    // The display adapter is a colour one on this platform, unless the
+    // screen shows no colours (NO_COLOR): then it is a monochrome one,
+    // whose screens are 7 on 0 whatever CONTROL says.
+    if (t.machine.terminal.monochrome()) {
+        t.adapter = "MONOCHROME";
+        c.cursor_scan_line = 13;
+        const bool unset = p.foreground == 0 && p.background == 0;
+        if (!unset && (p.foreground != 7 || p.background != 0))
+            t.colours_in_control = std::make_pair(p.foreground, p.background);
+        p.foreground = 7;
+        p.background = 0;
+    } else {
+        t.adapter = "COLOR";
+        c.cursor_scan_line = 7;
+        if (p.foreground == 0 && p.background == 0) p.foreground = 7;
+    }
 
     take_today(t);
     build_calendar_page(t);

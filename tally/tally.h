@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "common/console/console.h"
 #include "common/console/printer_wait_notice.h"
@@ -7,6 +9,7 @@
 #include "common/display/help_text.h"
 #include "common/files/account.h"
 #include "common/files/payee_list.h"
+#include "common/files/payee_numbering.h"
 #include "common/files/program_parameters.h"
 #include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
@@ -36,6 +39,9 @@ struct Tally {
     std::string version_text = kTallyVersion;
     std::string version_and_date = std::string(kTallyVersion) + "   9/16/88";
     std::string adapter = "COLOR";
+    // On a screen without colours (NO_COLOR) the month is worked in 7 on 0;
+    // the colours CONTROL holds stay in it until F6 chooses others.
+    std::optional<std::pair<int, int>> colours_in_control;
     char delimiter = '|';
     // Full names of the month's files (data directory + bare name).
     std::string account_file_name;
@@ -55,6 +61,9 @@ struct Tally {
     PayeeList payees{300};
     SearchCodeList search_codes{300};
     bool list_changed = false;          // payee list changed since written
+    // The payees' numbers against those the standard lists on disk use,
+    // while the payee editor's deletes and sorts are not yet written.
+    PayeeNumbering payee_numbering;
     bool search_codes_changed = false;  // search-code list changed since written
     // The recovery file whose work was taken back; removed by the next save.
     std::string recovery_to_forget;
@@ -112,7 +121,11 @@ int run_tally(Tally& t);
 // ACCOUNTING DATA?  [Y]" until Enter, "Y" or "N"; "Y" saves as Q does.
 void offer_save(Tally& t);
 
-// The parameters in memory with the month names CONTROL holds on disk.
+// The parameters in memory as CONTROL stores them (the colours it holds
+// while the screen shows none).
+ProgramParameters parameters_to_store(const Tally& t);
+
+// The same with the month names CONTROL holds on disk.
 ProgramParameters control_as_named(Tally& t);
 
 // Writes CONTROL from memory, still naming the month it named.

@@ -203,7 +203,7 @@ NcursesTerminal::NcursesTerminal(const Options& options)
     // A lone ESC is only known as one when nothing follows it; the default
     // wait of a second makes the Escape key feel dead.
     set_escdelay(kEscapeDelayMs);
-    setup_colors();
+    if (!options.no_color) setup_colors();
     curs_set(0);
     cursor_visibility_ = 0;
     if (options.install_signal_handlers) {
@@ -515,6 +515,8 @@ void NcursesTerminal::decode(const RawInput& in) {
     } else if (c == 8 || c == 127) {
         // Terminals send either DEL or BS for the Backspace key.
         ready_.push_back(Key::character(kBackspace));
+    } else if (c == kRedrawKey) {
+        redraw_all();
     } else if (c == 0) {
         // Ctrl-Space: a NUL would read as the first half of an extended key.
     } else if (c < 32) {

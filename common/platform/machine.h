@@ -21,7 +21,8 @@ struct Machine {
     Launcher& launcher;
     MemoryGauge& memory;
     // Where the resource EDATA220 is looked for after the current
-    // directory (the programs' own directory); empty for none.
+    // directory: the programs' own directory, or the resource directory of
+    // an installed tree (<prefix>/share/tallywise); empty for none.
     std::string program_directory;
 };
 

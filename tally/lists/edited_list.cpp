@@ -14,7 +14,19 @@ constexpr std::size_t kSecondKeyWidth = 30;
 
 class EditedPayees final : public EditedList {
   public:
-    explicit EditedPayees(Tally& t) : t_(t), before_(t.payees), changed_before_(t.list_changed) {}
+    // Deletes and sorts move payees under the numbers the standard lists
+    // use: the numbering follows them until PAYEES is written.
+    explicit EditedPayees(Tally& t)
+        : t_(t),
+          before_(t.payees),
+          changed_before_(t.list_changed),
+          numbering_before_(t.payee_numbering) {
+        t_.payee_numbering.follow(t_.payees.count());
+    }
+    // Left without a change, nothing has moved.
+    ~EditedPayees() override {
+        if (!t_.list_changed) t_.payee_numbering.written();
+    }
 
     const Texts& texts() const override {
         static constexpr Texts kTexts{
@@ -43,9 +55,16 @@ class EditedPayees final : public EditedList {
     std::string& second(int entry) override { return t_.payees.at(entry).memo; }
     void append(std::string first, std::string second) override {
         t_.payees.append(Payee{std::move(first), std::move(second)});
+        t_.payee_numbering.appended();
     }
-    void erase(int entry) override { t_.payees.erase(entry); }
-    void exchange(int a, int b) override { std::swap(t_.payees.at(a), t_.payees.at(b)); }
+    void erase(int entry) override {
+        t_.payees.erase(entry);
+        t_.payee_numbering.erased(entry);
+    }
+    void exchange(int a, int b) override {
+        std::swap(t_.payees.at(a), t_.payees.at(b));
+        t_.payee_numbering.exchanged(a, b);
+    }
     std::string sort_key(int entry) override {
         const Payee& p = t_.payees.at(entry);
         return key_field(p.name, 40) + key_field(p.memo, kSecondKeyWidth);
@@ -61,6 +80,7 @@ class EditedPayees final : public EditedList {
     void give_up_edits() override {
         t_.payees = before_;
         t_.list_changed = changed_before_;
+        t_.payee_numbering = numbering_before_;
     }
 
     ListWindow& window() override { return t_.list_windows.payees; }
@@ -72,6 +92,7 @@ class EditedPayees final : public EditedList {
     Tally& t_;
     const PayeeList before_;
     const bool changed_before_;
+    const PayeeNumbering numbering_before_;
 };
 
 class EditedSearchCodes final : public EditedList {

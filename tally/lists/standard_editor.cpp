@@ -118,6 +118,7 @@ void save_list(Tally& t) {
                     Where::WriteStandardList);
         }
         set.commit();
+        if (t.list_changed) t.payee_numbering.written();
         t.list_changed = false;
     };
     // The reports stay above the command rows.

@@ -132,8 +132,9 @@ bool write_recovery(Tally& t) {
         // A closed month writes only its transaction file.
         const bool saved =
             same_as_on_disk(fs, t.transaction_file_name, w.transaction_bytes) &&
-            (month_closed(t) || (same_as_on_disk(fs, t.account_file_name, w.account_bytes) &&
-                                 same_as_on_disk(fs, kControlFile, control_bytes(t.params))));
+            (month_closed(t) ||
+             (same_as_on_disk(fs, t.account_file_name, w.account_bytes) &&
+              same_as_on_disk(fs, kControlFile, control_bytes(parameters_to_store(t)))));
         if (saved) {
             w.account_bytes.clear();
             w.transaction_bytes.clear();

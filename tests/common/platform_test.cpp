@@ -23,6 +23,7 @@
 #include "common/console/escape_sequences.h"
 #include "common/console/ncurses_terminal.h"
 #include "common/files/commit_set.h"
+#include "common/platform/resource_directory.h"
 #include "common/platform/system_file_system.h"
 #include "common/platform/system_launcher.h"
 #include "common/platform/system_memory_gauge.h"
@@ -719,6 +720,28 @@ TEST(SystemLauncher, RunningProgramDirectoryHoldsThisProgram) {
     const std::string dir = running_program_directory();
     ASSERT_FALSE(dir.empty());
     EXPECT_EQ(fs::path(dir), fs::canonical("/proc/self/exe").parent_path());
+}
+
+// EDATA220 beside the programs (a build tree), else in share/tallywise
+// beside their bin directory (an installed tree), else looked for beside
+// the programs all the same.
+TEST(ResourceDirectory, BesideTheProgramsOrInTheInstalledTree) {
+    char tmpl[] = "/tmp/tallywise-resources-XXXXXX";
+    const std::string root = mkdtemp(tmpl);
+    fs::create_directories(root + "/build/bin");
+    fs::create_directories(root + "/usr/bin");
+    fs::create_directories(root + "/usr/share/tallywise");
+    fs::create_directories(root + "/bare/bin");
+    std::ofstream(root + "/build/bin/EDATA220") << "x";
+    std::ofstream(root + "/usr/share/tallywise/EDATA220") << "x";
+    const std::string up = "../share/tallywise";
+    EXPECT_EQ(resource_directory(root + "/build/bin", "EDATA220", up), root + "/build/bin");
+    EXPECT_EQ(resource_directory(root + "/usr/bin", "EDATA220", up), root + "/usr/share/tallywise");
+    EXPECT_EQ(resource_directory(root + "/usr/bin/", "EDATA220", up),
+              root + "/usr/share/tallywise");
+    EXPECT_EQ(resource_directory(root + "/bare/bin", "EDATA220", up), root + "/bare/bin");
+    EXPECT_EQ(resource_directory("", "EDATA220", up), "");
+    fs::remove_all(root);
 }
 
 // -------------------------------------------------------------- memory --

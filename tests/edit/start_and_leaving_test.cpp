@@ -72,8 +72,9 @@ TEST(EditLeaving, ExitMenuBelowTheMasterMenuStandsOnClearRows) {
         EXPECT_FALSE(m.shows("PRESS FUNCTION KEY 4"));
         int menu_rows = 0;
         for (int row = 1; row <= 25; ++row) {
-            for (const char* line : {"1 - EDIT ANOTHER CHECK", "2 - RETURN TO THE ACCOUNTING PROGRAM",
-                                     "3 - STOP THE SYSTEM"}) {
+            for (const char* line :
+                 {"1 - EDIT ANOTHER CHECK", "2 - RETURN TO THE ACCOUNTING PROGRAM",
+                  "3 - STOP THE SYSTEM"}) {
                 if (m.row(row).find(line) == std::string::npos) continue;
                 EXPECT_EQ(m.row(row), std::string(26, ' ') + line +
                                           std::string(54 - std::string(line).size(), ' '));
@@ -339,6 +340,28 @@ TEST(EditStart, LayoutFileNamingAnotherAccountIsThatAccountsLayout) {
     EXPECT_EQ(m.layout(61).check_height, 3);
     const ProgramParameters p = parse_control(m.files.get("CONTROL"), -1);
     EXPECT_EQ(p.slot(2), 1);
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// A screen without colours (NO_COLOR) shows TLY_EDIT in 7 on 0 whatever
+// CONTROL says.
+TEST(EditStart, ColoursOfControlUnlessTheScreenHasNone) {
+    for (const bool monochrome : {false, true}) {
+        SCOPED_TRACE(monochrome);
+        test::EditRig m;
+        m.params.foreground = 14;
+        m.params.background = 1;
+        m.install_control(m.params);
+        m.terminal.monochrome_screen = monochrome;
+        m.run("");
+        EXPECT_EQ(m.text(13, 23, 9), "S E T U P");
+        EXPECT_EQ(m.terminal.screen().at(13, 23).attr, monochrome ? 0x07 : 0x1E);
+    }
 }
 
 }  // namespace

@@ -158,8 +158,9 @@ TEST(InitMainMenu, ATransactionFileWithoutItsAccountFileIsReplacedOnlyOnYes) {
         m.files.remove("A09.88", Where::WriteAccounts);
         const std::string transactions = m.files.get("T09.88");
         m.menu(std::string("1N") + answer + "<Enter><Enter>");
-        EXPECT_EQ(m.row(5), spaces(9) + "FILE T09.88 ALREADY EXISTS.    DO YOU WANT IT DELETED  [N]? " +
-                                answer);
+        EXPECT_EQ(
+            m.row(5),
+            spaces(9) + "FILE T09.88 ALREADY EXISTS.    DO YOU WANT IT DELETED  [N]? " + answer);
         if (*answer == 'N') {
             EXPECT_FALSE(m.files.exists("A09.88"));
             EXPECT_EQ(m.files.get("T09.88"), transactions);
@@ -214,6 +215,29 @@ TEST(InitMainMenu, RecreatingControlResetsItsSettingsAndKeepsTheRest) {
               "\"Version \",\"2.200\",\"\",40,\"A10.88\",\"T10.88\",14,1\r\n");
     EXPECT_EQ(m.files.get("A10.88"), test::new_account_file());
     EXPECT_EQ(m.files.get("T10.88"), "0\r\n");
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// A screen without colours (NO_COLOR) shows TLY_INIT in 7 on 0 whatever
+// CONTROL says.
+TEST(InitMainMenu, ColoursOfControlUnlessTheScreenHasNone) {
+    for (const bool monochrome : {false, true}) {
+        SCOPED_TRACE(monochrome);
+        test::InitRig m;
+        ProgramParameters p = test::default_parameters();
+        p.foreground = 14;
+        p.background = 1;
+        m.install_control(p);
+        m.terminal.monochrome_screen = monochrome;
+        m.run("");
+        EXPECT_EQ(m.terminal.text_at(14, 27, 25), "SYSTEM INITIALIZATION AND");
+        EXPECT_EQ(m.terminal.screen().at(14, 27).attr, monochrome ? 0x07 : 0x1E);
+    }
 }
 
 }  // namespace

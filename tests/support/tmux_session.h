@@ -15,6 +15,10 @@ class TmuxSession {
     // The same with more environment settings for the program ("NAME=value").
     TmuxSession(const std::string& program, const std::string& directory,
                 const std::vector<std::string>& environment);
+    // The same with arguments for the program.
+    TmuxSession(const std::string& program, const std::string& directory,
+                const std::vector<std::string>& environment,
+                const std::vector<std::string>& arguments);
     ~TmuxSession();
     TmuxSession(const TmuxSession&) = delete;
     TmuxSession& operator=(const TmuxSession&) = delete;
@@ -52,5 +56,12 @@ bool tmux_available();
 // At TALLY's free-form entry of transaction `number`: the line typed and
 // confirmed with "Y", up to the entry of the next one.
 ::testing::AssertionResult enter_free_form(TmuxSession& s, const std::string& line, int number);
+
+// TLY_INIT's first run from its title to the pause after the eight files
+// are made: a key at the title, Enter at the two display questions, a key
+// for each help screen, `month` and `year` then Enter at the start month
+// and year (empty: the defaults), Enter at the path question.
+::testing::AssertionResult first_run_of_tly_init(TmuxSession& s, const std::string& month = "",
+                                                 const std::string& year = "");
 
 }  // namespace tw::test
