@@ -9,20 +9,22 @@
 namespace {
 
 const tw::ProgramDescription kTlyEdit{
-    "tly_edit", "TALLYWISE TLY_EDIT Version 2.20",
+    "tly_edit",
+    "TALLYWISE TLY_EDIT Version 2.20",
     "TLY_EDIT, the check-format setup program: the layout of the printed check for\n"
     "each checking account, and the test check.",
-    "", /*reads_printer=*/true, /*reads_shell=*/false};
+    "",
+    /*reads_printer=*/true,
+    /*reads_shell=*/false};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace tw;
-    const std::vector<std::string> args = program_arguments(argc, argv);
+    std::vector<std::string> args = program_arguments(argc, argv);
     // The command-line options work without a terminal.
     return run_guarded("tly_edit", [&] {
-        if (auto status = handle_standard_options(args, kTlyEdit, std::cout, std::cerr))
-            return *status;
+        if (auto status = handle_command_line(args, kTlyEdit, std::cout, std::cerr)) return *status;
         return run_on_real_machine("TLY_EDIT", run_tly_edit);
     });
 }

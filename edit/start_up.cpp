@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/display/books_opening.h"
 #include "common/display/title_block.h"
 #include "common/errors/explanation.h"
 #include "common/errors/failure.h"
@@ -57,8 +58,12 @@ void read_parameters(CheckEditor& e) {
     c.auto_end_setting = e.params.slot(23);
     e.foreground = e.params.foreground;
     e.background = e.params.background;
-    // Black on black would hide every text.
-    if (e.foreground == 0 && e.background == 0) e.foreground = 7;
+    // Black on black would hide every text; a screen without colours
+    // (NO_COLOR) is worked in 7 on 0 whatever CONTROL says.
+    if ((e.foreground == 0 && e.background == 0) || e.machine.terminal.monochrome()) {
+        e.foreground = 7;
+        e.background = 0;
+    }
 }
 
 }  // namespace
@@ -70,10 +75,10 @@ void start_up(CheckEditor& e) {
     e.layout = new_check_layout(kFirstCheckingAccount);
     c.color(7, 0);
     c.clear();
-    // A save cut short is finished (or its temporary files removed) before
-    // anything is read, so that the files read are one whole save.
-    finish_interrupted_save(e.machine.files);
-    remove_stray_work_files(e.machine.files, "");
+    // The books are ours, and a save cut short is finished (or its
+    // temporary files removed), before anything is read, so that the files
+    // read are one whole save.
+    open_books(c, e.machine, "TLY_EDIT");
     read_payee_list(e);
     read_parameters(e);
     c.color(e.foreground, e.background);

@@ -46,7 +46,7 @@ void choose_colours(Initializer& in) {
     c.new_line();
     p.foreground = ask_colour(c, "ENTER FOREGROUND COLOR  [", p.foreground, 15);
     p.background = ask_colour(c, "ENTER BACKGROUND COLOR  [", p.background, 7);
-    c.color(p.foreground, p.background);
+    use_parameter_colours(in);
     c.clear();
 }
 

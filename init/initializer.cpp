@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/display/books_opening.h"
 #include "common/errors/fatal_path.h"
 #include "common/files/month_files.h"
 #include "init/main_menu.h"
@@ -12,7 +13,8 @@
 
 namespace tw {
 
-Initializer::Initializer(Machine& m) : machine(m), console(m.terminal) {
+Initializer::Initializer(Machine& m)
+    : watched_files(m.files), machine(with_files(m, watched_files)), console(m.terminal) {
     console.version_text = kInitVersion;
 }
 
@@ -32,6 +34,13 @@ void write_control(Initializer& in) {
     in.changed = false;
     in.file_exists = true;
     in.control_damage.clear();
+}
+
+void use_parameter_colours(Initializer& in) {
+    if (in.machine.terminal.monochrome())
+        in.console.color(7, 0);
+    else
+        in.console.color(in.params.foreground, in.params.background);
 }
 
 void blank_run(Screen& screen, int row, int col, int count) {
@@ -105,7 +114,8 @@ int run_tly_init(Initializer& in) {
 
 int run_tly_init(Machine& machine) {
     Initializer in(machine);
-    return run_tly_init(in);
+    // TALLY started in TLY_INIT's place holds the books from then on.
+    return holding_the_books(in.machine, [&in] { return run_tly_init(in); });
 }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include "common/console/console.h"
 #include "common/files/program_parameters.h"
 #include "common/platform/machine.h"
+#include "common/platform/watched_file_system.h"
 
 namespace tw {
 
@@ -19,7 +20,10 @@ struct BackToMenu {};
 struct Initializer {
     explicit Initializer(Machine& machine);
 
-    Machine& machine;
+    // Every file goes through the watch: a file changed by another
+    // program since it was read here is not written over unnoticed.
+    WatchedFileSystem watched_files;
+    Machine machine;
     Console console;
     ProgramParameters params;
 
@@ -31,8 +35,8 @@ struct Initializer {
     std::string control_damage;
     // The user chose at start to recreate a damaged CONTROL.
     bool recreate_control = false;
-    bool changed = false;      // the parameters editor changed something
-    int card_answer = 0;       // 0 IBM, 1 HERCULES (asked on a first run)
+    bool changed = false;  // the parameters editor changed something
+    int card_answer = 0;   // 0 IBM, 1 HERCULES (asked on a first run)
     int default_selection = 2;
     // The system date's month and year: the defaults of the start month.
     int current_month = 1;
@@ -54,6 +58,10 @@ int run_tly_init(Initializer& in);
 // Writes CONTROL from memory (the version text as read), with F5 held back;
 // clears the changed flag and sets the file-exists flag.
 void write_control(Initializer& in);
+
+// The screen in the colours of the parameters, or 7 on 0 on a screen
+// without colours (NO_COLOR), whatever the parameters say.
+void use_parameter_colours(Initializer& in);
 
 // Keeps F5 from being answered while a file is written; a press in that
 // time is answered at the next key the program reads.

@@ -9,20 +9,22 @@
 namespace {
 
 const tw::ProgramDescription kTlyInit{
-    "tly_init", "TALLYWISE TLY_INIT Version 2.20",
+    "tly_init",
+    "TALLYWISE TLY_INIT Version 2.20",
     "TLY_INIT, the initialization program: creates the data files on a first run,\n"
     "recreates selected files later and edits the program parameters in CONTROL.",
-    "", /*reads_printer=*/false, /*reads_shell=*/false};
+    "",
+    /*reads_printer=*/false,
+    /*reads_shell=*/false};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace tw;
-    const std::vector<std::string> args = program_arguments(argc, argv);
+    std::vector<std::string> args = program_arguments(argc, argv);
     // The command-line options work without a terminal.
     return run_guarded("tly_init", [&] {
-        if (auto status = handle_standard_options(args, kTlyInit, std::cout, std::cerr))
-            return *status;
+        if (auto status = handle_command_line(args, kTlyInit, std::cout, std::cerr)) return *status;
         return run_on_real_machine("TLY_INIT", [](Machine& m) { return run_tly_init(m); });
     });
 }

@@ -1,11 +1,10 @@
 // TALLY, the accounting program.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "common/cli/command_line.h"
 #include "common/console/terminal_session.h"
-#include <cstdlib>
-
 #include "common/platform/pdf_printer.h"
 #include "common/platform/printer_setting.h"
 #include "common/platform/real_machine.h"
@@ -18,7 +17,8 @@
 namespace {
 
 const tw::ProgramDescription kTally{
-    "tally", "TALLYWISE TALLY Version 2.20",
+    "tally",
+    "TALLYWISE TALLY Version 2.20",
     "TALLY, the accounting program: months of accounts and transactions, checks,\n"
     "searches, reconciliation and reports.",
     "  --journal FROM [TO]\n"
@@ -30,8 +30,11 @@ const tw::ProgramDescription kTally{
     "                     print the test check of the layout CHECKnn (61 to 75)\n"
     "                     with the largest amount its format takes and a sample\n"
     "                     payee to a PDF, as TALLYWISE_PRINTER=pdf:DIR or pdf|COMMAND\n"
-    "                     says (without it, to a PDF in the current directory),\n"
-    "                     on the check stock of the settings; no question is asked\n"};
+    "                     says (without it, to a PDF in the data directory),\n"
+    "                     on the check stock of the settings; no question is asked\n",
+    /*reads_printer=*/true,
+    /*reads_shell=*/true,
+    /*own_options=*/{"--journal", "--print-preview"}};
 
 // The preview always makes a PDF: the PDF printer of the setting, or one
 // writing to the current directory.
@@ -45,9 +48,10 @@ std::optional<std::string> preview_printer_setting() {
 
 int main(int argc, char** argv) {
     using namespace tw;
-    const std::vector<std::string> args = program_arguments(argc, argv);
+    std::vector<std::string> args = program_arguments(argc, argv);
     // The command-line options work without a terminal.
     return run_guarded("tally", [&] {
+        if (auto status = handle_command_line(args, kTally, std::cout, std::cerr)) return *status;
         if (!args.empty() && args[0] == "--journal") {
             SystemFileSystem files;
             return run_journal_export(files, args, std::cout, std::cerr);
@@ -58,8 +62,6 @@ int main(int argc, char** argv) {
             const auto printer = printer_from_setting(preview_printer_setting(), clock);
             return run_print_preview(files, clock, *printer, args, std::cout, std::cerr);
         }
-        if (auto status = handle_standard_options(args, kTally, std::cout, std::cerr))
-            return *status;
         return run_on_real_machine("TALLY", [](Machine& m) { return run_tally(m); });
     });
 }

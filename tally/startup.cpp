@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "common/dates/day_number.h"
+#include "common/display/books_opening.h"
 #include "common/display/show_help_text.h"
 #include "common/display/text_attribute.h"
 #include "common/errors/fatal_path.h"
@@ -126,13 +127,14 @@ void start_up(Tally& t) {
     c.locate(14, 1);
     c.show();
 
-    // A save cut short is finished (or its temporary files removed) before
-    // anything is read, so that the files read are one whole save.
-    finish_interrupted_save(t.machine.files);
-    remove_stray_work_files(t.machine.files, "");
+    // The books are ours, and a save cut short is finished (or its
+    // temporary files removed), before anything is read, so that the files
+    // read are one whole save.
+    open_books(c, t.machine, "TALLY");
     read_control(t);
     ProgramParameters& p = t.params;
-    if (!p.data_directory.empty()) remove_stray_work_files(t.machine.files, p.data_directory);
+    if (!p.data_directory.empty() && check_data_directory(c, t.machine, p.data_directory))
+        remove_stray_work_files(t.machine.files, p.data_directory);
     c.auto_end_setting = p.slot(23);
     t.delimiter = static_cast<char>(p.slot(22));
     size_tables(t);
@@ -144,10 +146,22 @@ void start_up(Tally& t) {
     }
     read_list_files(t);
 
-    // The display adapter is a colour one on this platform.
-    t.adapter = "COLOR";
-    c.cursor_scan_line = 7;
-    if (p.foreground == 0 && p.background == 0) p.foreground = 7;
+    // The display adapter is a colour one on this platform, unless the
+    // screen shows no colours (NO_COLOR): then it is a monochrome one,
+    // whose screens are 7 on 0 whatever CONTROL says.
+    if (t.machine.terminal.monochrome()) {
+        t.adapter = "MONOCHROME";
+        c.cursor_scan_line = 13;
+        const bool unset = p.foreground == 0 && p.background == 0;
+        if (!unset && (p.foreground != 7 || p.background != 0))
+            t.colours_in_control = std::make_pair(p.foreground, p.background);
+        p.foreground = 7;
+        p.background = 0;
+    } else {
+        t.adapter = "COLOR";
+        c.cursor_scan_line = 7;
+        if (p.foreground == 0 && p.background == 0) p.foreground = 7;
+    }
 
     take_today(t);
     build_calendar_page(t);

@@ -1,15 +1,21 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "common/console/console.h"
+#include "common/console/printer_wait_notice.h"
 #include "common/dates/date_prompt.h"
 #include "common/display/help_text.h"
 #include "common/files/account.h"
 #include "common/files/payee_list.h"
+#include "common/files/payee_numbering.h"
 #include "common/files/program_parameters.h"
 #include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
 #include "common/platform/machine.h"
+#include "common/platform/watched_file_system.h"
 #include "tally/checks/check_state.h"
 #include "tally/command_screen/command_table.h"
 #include "tally/entry/entry_state.h"
@@ -24,8 +30,13 @@ namespace tw {
 struct Tally {
     explicit Tally(Machine& machine);
 
-    Machine& machine;
+    // Every file goes through the watch: a file changed by another
+    // program since it was read here is not written over unnoticed.
+    WatchedFileSystem watched_files;
+    Machine machine;
     Console console;
+    // Row 25 tells what a slow printer command keeps the program waiting for.
+    PrinterWaitNotice printer_wait{console, machine.printer};
     ProgramParameters params;
     HelpTexts help;
 
@@ -33,6 +44,9 @@ struct Tally {
     std::string version_text = kTallyVersion;
     std::string version_and_date = std::string(kTallyVersion) + "   9/16/88";
     std::string adapter = "COLOR";
+    // On a screen without colours (NO_COLOR) the month is worked in 7 on 0;
+    // the colours CONTROL holds stay in it until F6 chooses others.
+    std::optional<std::pair<int, int>> colours_in_control;
     char delimiter = '|';
     // Full names of the month's files (data directory + bare name).
     std::string account_file_name;
@@ -51,10 +65,29 @@ struct Tally {
     TransactionTable transactions{320};
     PayeeList payees{300};
     SearchCodeList search_codes{300};
-    bool list_changed = false;          // payee list changed since written
+    bool list_changed = false;  // payee list changed since written
+    // The payees' numbers against those the standard lists on disk use,
+    // while the payee editor's deletes and sorts are not yet written.
+    PayeeNumbering payee_numbering;
     bool search_codes_changed = false;  // search-code list changed since written
-    // The recovery file whose work was taken back; removed by the next save.
+    // The recovery file whose work was taken back; removed by the next
+    // save, in the same commit.
     std::string recovery_to_forget;
+    // A standard-transaction list taken back from a recovery file: its
+    // file and bytes, written by the next save of the month.
+    std::string restored_list_name;
+    std::string restored_list_bytes;
+    // A pass outside the accounting screen whose changes to a month are
+    // not written yet (the reconcile's cleared flags) sets this while they
+    // wait: it gives the month and its transaction file's bytes as they
+    // would be written, so that a hang-up keeps them aside.
+    struct UnwrittenMonth {
+        int month = 0;
+        int year = 0;
+        std::string transaction_file;
+        std::string bytes;
+    };
+    std::function<UnwrittenMonth()> unwritten_pass;
     // A list file that could not be read at start-up: the run goes on with
     // an empty list, and the file is never written over while it runs.
     bool payees_damaged = false;
@@ -109,7 +142,11 @@ int run_tally(Tally& t);
 // ACCOUNTING DATA?  [Y]" until Enter, "Y" or "N"; "Y" saves as Q does.
 void offer_save(Tally& t);
 
-// The parameters in memory with the month names CONTROL holds on disk.
+// The parameters in memory as CONTROL stores them (the colours it holds
+// while the screen shows none).
+ProgramParameters parameters_to_store(const Tally& t);
+
+// The same with the month names CONTROL holds on disk.
 ProgramParameters control_as_named(Tally& t);
 
 // Writes CONTROL from memory, still naming the month it named.

@@ -26,6 +26,13 @@ void HeadlessTerminal::type(std::string_view script) {
 }
 
 bool HeadlessTerminal::key_waiting() {
+    while (!keys_.empty() && !typed_at_wait_.front() &&
+           keys_.front() == Key::character(kRedrawKey)) {
+        keys_.pop_front();
+        typed_at_wait_.pop_front();
+        ++keys_read_;
+        ++redraws_;
+    }
     return !keys_.empty() && !typed_at_wait_.front();
 }
 
@@ -39,12 +46,19 @@ Key HeadlessTerminal::read_key() {
         terminate_after_keys = -1;
         throw TerminationRequested(termination_signal);
     }
-    if (keys_.empty()) throw KeysExhausted();
-    Key k = keys_.front();
-    keys_.pop_front();
-    typed_at_wait_.pop_front();
-    ++keys_read_;
-    return k;
+    for (;;) {
+        if (keys_.empty()) throw KeysExhausted();
+        Key k = keys_.front();
+        keys_.pop_front();
+        typed_at_wait_.pop_front();
+        ++keys_read_;
+        // Ctrl-L redraws, as on the real terminal; the program never sees it.
+        if (k == Key::character(kRedrawKey)) {
+            ++redraws_;
+            continue;
+        }
+        return k;
+    }
 }
 
 std::string HeadlessTerminal::text_at(int r, int c, int n) const {

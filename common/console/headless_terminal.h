@@ -41,6 +41,7 @@ class HeadlessTerminal : public Terminal {
     void beep() override { ++beeps_; }
     void suspend() override { ++suspends_; }
     void resume() override { ++resumes_; }
+    bool monochrome() const override { return monochrome_screen; }
 
     // What was last shown.
     const Screen& screen() const { return shown_; }
@@ -59,6 +60,11 @@ class HeadlessTerminal : public Terminal {
     int suspends() const { return suspends_; }
     int resumes() const { return resumes_; }
     int keys_read() const { return keys_read_; }
+    // How often Ctrl-L redrew the screen.
+    int redraws() const { return redraws_; }
+
+    // A screen without colours, as NO_COLOR gives.
+    bool monochrome_screen = false;
 
     // The terminal hangs up (or the program is told to end) when the
     // program waits for a key after this many keys have been read: that
@@ -79,6 +85,7 @@ class HeadlessTerminal : public Terminal {
     int suspends_ = 0;
     int resumes_ = 0;
     int keys_read_ = 0;
+    int redraws_ = 0;
 };
 
 }  // namespace tw

@@ -22,6 +22,8 @@ struct Key {
 inline constexpr std::uint8_t kEnter = 13;
 inline constexpr std::uint8_t kBackspace = 8;
 inline constexpr std::uint8_t kEscape = 27;
+// Ctrl-L: the terminal redraws the whole screen (never seen by a program).
+inline constexpr std::uint8_t kRedrawKey = 12;
 
 // PC scan codes of the extended keys the programs use.
 namespace scan {

@@ -35,6 +35,9 @@ inline constexpr const char* kWindowTooSmall =
 
 // The real terminal, through wide-character curses.
 //
+// Ctrl-L at any wait for a key repaints the whole terminal from the last
+// screen shown, and is not passed on as a key.
+//
 // Input: keys without echo, the terminal's own line discipline off except
 // for the signal keys (Ctrl-C, Ctrl-\ end the program cleanly, Ctrl-Z
 // suspends it and curses restores the screen on return). Enter arrives as
@@ -52,6 +55,8 @@ class NcursesTerminal : public Terminal {
         // Handlers that restore the terminal when the program is killed or
         // crashes (off for tests, which run in a process of their own).
         bool install_signal_handlers = true;
+        // No colours at all, whatever the terminal can do (NO_COLOR).
+        bool no_color = false;
     };
 
     NcursesTerminal();
@@ -71,6 +76,9 @@ class NcursesTerminal : public Terminal {
     void beep() override;
     void suspend() override;
     void resume() override;
+    // Without colours (NO_COLOR, or a terminal that has none) a background
+    // shows as reverse video and a bright foreground as bold.
+    bool monochrome() const override { return !colors_; }
     // Gives the terminal up for a companion program started in this
     // program's place: curses ends and the normal screen is left as it is,
     // so a chain of programs leaves only the last one's screen behind.

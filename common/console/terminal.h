@@ -6,6 +6,9 @@ namespace tw {
 
 // What the programs need of a terminal: show the screen, read keys, beep,
 // and hand the terminal to another program for a while.
+//
+// Ctrl-L never reaches the programs: at any wait for a key it redraws the
+// whole screen (a terminal written over by another program comes back).
 class Terminal {
   public:
     virtual ~Terminal() = default;
@@ -22,6 +25,9 @@ class Terminal {
     // everything).
     virtual void suspend() = 0;
     virtual void resume() = 0;
+    // True when the screen shows no colours (NO_COLOR is set): the
+    // programs then work as with a monochrome display adapter.
+    virtual bool monochrome() const { return false; }
 };
 
 }  // namespace tw

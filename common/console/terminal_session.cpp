@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -18,6 +19,11 @@ void print_error_line(const std::string& line) {
 }
 
 }  // namespace
+
+bool no_color_requested() {
+    const char* setting = std::getenv("NO_COLOR");
+    return setting != nullptr && *setting != '\0';
+}
 
 std::string terminal_needed_line(const std::string& program, const std::string& reason) {
     return program + " needs a terminal of at least 80 x 25: " + reason;
@@ -48,7 +54,9 @@ int run_on_terminal(const std::string& program, const std::function<int(NcursesT
         }
         std::optional<NcursesTerminal> terminal;
         try {
-            terminal.emplace();
+            NcursesTerminal::Options options;
+            options.no_color = no_color_requested();
+            terminal.emplace(options);
         } catch (const std::runtime_error& e) {
             print_error_line(terminal_needed_line(program, e.what()));
             return 1;

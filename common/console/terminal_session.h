@@ -10,6 +10,10 @@ namespace tw {
 // it can use: what it needs, and why the one it has will not do.
 std::string terminal_needed_line(const std::string& program, const std::string& reason);
 
+// True when NO_COLOR is set to something (no-color.org): the screen then
+// shows no colours.
+bool no_color_requested();
+
 // Runs a program's body and returns its exit status; no exception leaves.
 // ProgramEnd gives its status; any other failure one line on standard
 // error (`program` names the program in it) and status 1.

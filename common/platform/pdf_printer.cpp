@@ -62,8 +62,11 @@ int highest_sequence(const std::string& directory, const std::string& prefix) {
 std::optional<PdfPrinter::Target> PdfPrinter::target_of(std::string_view setting) {
     if (setting.rfind("pdf:", 0) == 0) {
         Target t;
-        t.directory = std::string(setting.substr(4));
-        if (t.directory.empty()) t.directory = ".";
+        // "pdf:" alone is the current directory. (Built whole rather than
+        // assigned ".": g++ 12 takes that assignment for an overlapping
+        // copy at -O2 and warns.)
+        const std::string_view directory = setting.substr(4);
+        t.directory = std::string(directory.empty() ? std::string_view(".") : directory);
         return t;
     }
     if (setting.rfind("pdf|", 0) == 0) {
@@ -130,6 +133,7 @@ void PdfPrinter::end() {
 
     if (target_.command) {
         SystemPrinter command("|" + *target_.command);
+        command.on_wait = on_wait;  // a slow command is told as for any printer
         command.begin();
         command.write(pdf);
         command.end();

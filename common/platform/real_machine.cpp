@@ -2,12 +2,20 @@
 
 #include "common/console/ncurses_terminal.h"
 #include "common/console/terminal_session.h"
+#include "common/display/help_text.h"
 #include "common/platform/clock.h"
 #include "common/platform/memory_gauge.h"
+#include "common/platform/printer_setting.h"
+#include "common/platform/processes.h"
+#include "common/platform/resource_directory.h"
 #include "common/platform/system_file_system.h"
 #include "common/platform/system_launcher.h"
-#include "common/platform/printer_setting.h"
 #include "common/platform/system_shell.h"
+
+// Where EDATA220 is installed, seen from the programs' directory.
+#ifndef TALLYWISE_RESOURCES_FROM_BIN
+#define TALLYWISE_RESOURCES_FROM_BIN "../share/tallywise"
+#endif
 
 namespace tw {
 
@@ -26,8 +34,17 @@ int run_on_real_machine(const std::string& program, const std::function<int(Mach
         launcher.before_exec = [&] { terminal.hand_over(); };
         launcher.after_failed_exec = [&] { terminal.resume(); };
         SystemMemoryGauge memory;
-        Machine machine{terminal, clock,    files,  *printer,
-                        shell,    launcher, memory, program_directory};
+        SystemProcesses processes;
+        Machine machine{
+            terminal,
+            clock,
+            files,
+            *printer,
+            shell,
+            launcher,
+            memory,
+            resource_directory(program_directory, kHelpTextFile, TALLYWISE_RESOURCES_FROM_BIN),
+            processes};
         return run(machine);
     });
 }

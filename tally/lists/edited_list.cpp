@@ -14,7 +14,19 @@ constexpr std::size_t kSecondKeyWidth = 30;
 
 class EditedPayees final : public EditedList {
   public:
-    explicit EditedPayees(Tally& t) : t_(t) {}
+    // Deletes and sorts move payees under the numbers the standard lists
+    // use: the numbering follows them until PAYEES is written.
+    explicit EditedPayees(Tally& t)
+        : t_(t),
+          before_(t.payees),
+          changed_before_(t.list_changed),
+          numbering_before_(t.payee_numbering) {
+        t_.payee_numbering.follow(t_.payees.count());
+    }
+    // Left without a change, nothing has moved.
+    ~EditedPayees() override {
+        if (!t_.list_changed) t_.payee_numbering.written();
+    }
 
     const Texts& texts() const override {
         static constexpr Texts kTexts{
@@ -26,6 +38,7 @@ class EditedPayees final : public EditedList {
             "ENTER THE PAYEE NAME",
             "ENTER THE MEMO TO BE PRINTED",
             "DELETE THIS PAYEE  [Y]",
+            "DO YOU WANT TO SAVE YOUR PAYEE DATA?  [Y]",
             nullptr,
             "ENTER THE NUMBER OF THE PAYEE TO BE ",
             "  ",
@@ -42,9 +55,16 @@ class EditedPayees final : public EditedList {
     std::string& second(int entry) override { return t_.payees.at(entry).memo; }
     void append(std::string first, std::string second) override {
         t_.payees.append(Payee{std::move(first), std::move(second)});
+        t_.payee_numbering.appended();
     }
-    void erase(int entry) override { t_.payees.erase(entry); }
-    void exchange(int a, int b) override { std::swap(t_.payees.at(a), t_.payees.at(b)); }
+    void erase(int entry) override {
+        t_.payees.erase(entry);
+        t_.payee_numbering.erased(entry);
+    }
+    void exchange(int a, int b) override {
+        std::swap(t_.payees.at(a), t_.payees.at(b));
+        t_.payee_numbering.exchanged(a, b);
+    }
     std::string sort_key(int entry) override {
         const Payee& p = t_.payees.at(entry);
         return key_field(p.name, 40) + key_field(p.memo, kSecondKeyWidth);
@@ -57,6 +77,11 @@ class EditedPayees final : public EditedList {
         write_payee_file(t_);
         t_.list_changed = false;
     }
+    void give_up_edits() override {
+        t_.payees = before_;
+        t_.list_changed = changed_before_;
+        t_.payee_numbering = numbering_before_;
+    }
 
     ListWindow& window() override { return t_.list_windows.payees; }
     void show_window() override { show_payee_window(t_, kWindowInEditor); }
@@ -65,11 +90,15 @@ class EditedPayees final : public EditedList {
 
   private:
     Tally& t_;
+    const PayeeList before_;
+    const bool changed_before_;
+    const PayeeNumbering numbering_before_;
 };
 
 class EditedSearchCodes final : public EditedList {
   public:
-    explicit EditedSearchCodes(Tally& t) : t_(t) {}
+    explicit EditedSearchCodes(Tally& t)
+        : t_(t), before_(t.search_codes), changed_before_(t.search_codes_changed) {}
 
     const Texts& texts() const override {
         static constexpr Texts kTexts{
@@ -81,6 +110,7 @@ class EditedSearchCodes final : public EditedList {
             "ENTER THE SEARCH CODE NUMBER",
             "ENTER THE SEARCH CODE NAME",
             "DELETE THIS SEARCH CODE  [Y]",
+            "DO YOU WANT TO SAVE YOUR SEARCH CODE DATA?  [Y]",
             "ENTER THE SEQUENCE NUMBER OF THE SEARCH CODE",
             "TO BE ",
             "    ",
@@ -115,6 +145,10 @@ class EditedSearchCodes final : public EditedList {
         write_search_code_file(t_);
         t_.search_codes_changed = false;
     }
+    void give_up_edits() override {
+        t_.search_codes = before_;
+        t_.search_codes_changed = changed_before_;
+    }
 
     ListWindow& window() override { return t_.list_windows.search_codes; }
     void show_window() override { show_search_code_window(t_, kWindowInEditor); }
@@ -123,6 +157,8 @@ class EditedSearchCodes final : public EditedList {
 
   private:
     Tally& t_;
+    const SearchCodeList before_;
+    const bool changed_before_;
 };
 
 }  // namespace

@@ -61,6 +61,7 @@ void change_colours(Tally& t) {
     if (fg != p.foreground || bg != p.background) {
         p.foreground = fg;
         p.background = bg;
+        t.colours_in_control.reset();
         c.color(fg, bg);
         c.service.recolor(t.screen_attribute());
         write_control(t);

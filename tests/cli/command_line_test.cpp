@@ -18,6 +18,7 @@
 #include "common/files/transaction.h"
 #include "support/headless_machine.h"
 #include "support/layout_files.h"
+#include "support/program_run.h"
 #include "support/temp_dir.h"
 #include "tally/accounts/posting.h"
 #include "tally/journal/journal_export.h"
@@ -25,36 +26,11 @@
 namespace tw {
 namespace {
 
+using test::binary;
+using test::built_programs;
+using test::Output;
+using test::run;
 using test::TempDir;
-
-struct Output {
-    int status = -1;
-    std::string out, err;
-};
-
-// Runs a shell command with no standard input; standard output and error
-// are captured through files in `dir`.
-Output run(const std::string& command, const std::string& dir) {
-    const std::string out = dir + "/.out", err = dir + "/.err";
-    const int raw = std::system(
-        ("cd '" + dir + "' && " + command + " </dev/null >'" + out + "' 2>'" + err + "'").c_str());
-    auto slurp = [](const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-}
-
-std::vector<std::string> built_programs() {
-    std::vector<std::string> names;
-    std::stringstream list(TALLYWISE_PROGRAMS);
-    for (std::string name; std::getline(list, name, ',');) names.push_back(name);
-    return names;
-}
-
-std::string binary(const std::string& name) {
-    return std::string(TALLYWISE_BIN_DIR) + "/" + name;
-}
 
 TEST(CommandLine, HelpVersionAndUnknownOptions) {
     TempDir dir;
@@ -76,7 +52,7 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
         EXPECT_NE(version.out.find("Version 2.20"), std::string::npos) << version.out;
         EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '\n'), 1);
 
-        for (const char* wrong : {"--frobnicate", "-x", "extra"}) {
+        for (const char* wrong : {"--frobnicate", "-x", "extra", "--data"}) {
             Output bad = run(binary(program) + " " + wrong, dir.path);
             EXPECT_EQ(bad.status, 2) << wrong;
             EXPECT_EQ(bad.out, "");
@@ -91,9 +67,8 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
 TEST(CommandLine, PrintPreviewAndTheCheckStockSettings) {
     TempDir dir;
     dir.write("CHECK61", test::example_layout_file());
-    Output preview = run("env -u TALLYWISE_PRINTER " + binary("tally") +
-                             " --print-preview CHECK61",
-                         dir.path);
+    Output preview =
+        run("env -u TALLYWISE_PRINTER " + binary("tally") + " --print-preview CHECK61", dir.path);
     EXPECT_EQ(preview.status, 0) << preview.err;
     EXPECT_EQ(preview.out.rfind("./", 0), 0u) << preview.out;
     EXPECT_NE(preview.out.find("-001-preview-check61.pdf\n"), std::string::npos) << preview.out;
@@ -102,8 +77,8 @@ TEST(CommandLine, PrintPreviewAndTheCheckStockSettings) {
     for (const std::string& program : built_programs()) {
         if (program == "tly_init") continue;  // prints nothing
         SCOPED_TRACE(program);
-        Output bad = run("TALLYWISE_PRINTER=pdf:. TALLYWISE_PAPER=legal " + binary(program),
-                         dir.path);
+        Output bad =
+            run("TALLYWISE_PRINTER=pdf:. TALLYWISE_PAPER=legal " + binary(program), dir.path);
         EXPECT_EQ(bad.status, 1);
         EXPECT_EQ(bad.err, program + ": TALLYWISE_PAPER is 'legal': it takes letter or a4\n");
     }
@@ -231,6 +206,41 @@ TEST(JournalExport, ADamagedMonthGivesNoJournal) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("T10.88"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+}
+
+// --data DIR and TALLYWISE_DATA: the journal of the books in DIR, from
+// anywhere; the option wins over the setting.
+TEST(JournalExport, FromTheDataDirectoryThatTheOptionOrTheSettingNames) {
+    TempDir books, elsewhere;
+    ThreeMonths data;
+    books.write("CONTROL", control_bytes(test::default_parameters()));
+    for (const auto& [name, bytes] : data.files) books.write(name, bytes);
+    const std::string journal = " --journal 09.88 11.88";
+    const std::string dir = test::shell_quoted(books.path);
+    const std::string other = test::shell_quoted(elsewhere.path);
+    const Output in_books = run(binary("tally") + journal, books.path);
+    ASSERT_EQ(in_books.status, 0) << in_books.err;
+    for (const std::string& command :
+         {binary("tally") + " --data " + dir + journal,
+          binary("tally") + journal + " --data=" + dir,
+          "TALLYWISE_DATA=" + dir + " " + binary("tally") + journal,
+          "TALLYWISE_DATA=" + other + " " + binary("tally") + " --data " + dir + journal}) {
+        SCOPED_TRACE(command);
+        const Output r = run(command, elsewhere.path);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, in_books.out);
+    }
+    // A directory that is not there: one line, status 1, whatever follows.
+    for (const std::string& command :
+         {binary("tally") + " --data " + dir + "/missing" + journal,
+          "TALLYWISE_DATA=" + dir + "/missing " + binary("tally") + journal}) {
+        SCOPED_TRACE(command);
+        const Output r = run(command, elsewhere.path);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("missing"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "common/console/cp437.h"
 #include "common/console/screen.h"
 #include "common/errors/failure.h"
+#include "support/sgr_parameters.h"
 
 namespace tw {
 namespace {
@@ -285,6 +286,64 @@ TEST_F(NcursesTerminalTest, AVisibleCursorIsShownWithTheNormalCapabilityAndShape
         ASSERT_NE(shown, std::string::npos) << out;
         EXPECT_LT(shown, out.rfind(c.block)) << "visible first, then the shape";
     }
+}
+
+TEST_F(NcursesTerminalTest, CtrlLRedrawsTheWholeScreenAndIsNoKey) {
+    Pty pty(25, 80);
+    OPEN_OR_SKIP(term, pty);
+    Screen screen;
+    screen.put_text(2, 1, "MENU", 0x07);
+    screen.put_text(24, 70, "BOTTOM", 0x07);
+    term->show(screen);
+    ASSERT_TRUE(pty.saw("BOTTOM"));
+    pty.forget_output();
+    // Only Ctrl-L waiting: it redraws, and no key is waiting.
+    // The terminal redraws when it next looks for a key.
+    pty.type("\x0c");
+    bool redrawn = false;
+    for (int i = 0; i < 200000 && !redrawn; ++i) {
+        EXPECT_FALSE(term->key_waiting());
+        redrawn = pty.output().find("MENU") != std::string::npos;
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(redrawn);
+    EXPECT_TRUE(pty.saw("BOTTOM"));
+    pty.forget_output();
+    pty.type(
+        "\x0c"
+        "a");
+    EXPECT_EQ(term->read_key(), Key::character('a'));
+    EXPECT_TRUE(pty.saw("MENU"));
+    EXPECT_TRUE(pty.saw("BOTTOM"));
+    EXPECT_FALSE(term->key_waiting());
+}
+
+TEST_F(NcursesTerminalTest, NoColorShowsAttributesWithoutColours) {
+    Pty pty(25, 80);
+    NcursesTerminal::Options options = pty.options();
+    options.no_color = true;
+    std::unique_ptr<NcursesTerminal> term;
+    try {
+        term = std::make_unique<NcursesTerminal>(options);
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "no terminal description for the test type";
+    }
+    EXPECT_TRUE(term->monochrome());
+    Screen screen;
+    screen.put_text(1, 1, "NOTICE", 0x1E);  // yellow on blue
+    screen.put_text(3, 1, "BANNER", 0x70);  // reverse
+    screen.put_text(5, 1, "PLAIN", 0x07);
+    term->show(screen);
+    ASSERT_TRUE(pty.saw("PLAIN"));
+    // The attribute sequences: no colour among them at all, and a
+    // background shown as reverse video (7).
+    const std::string out = pty.output();
+    bool reverse = false;
+    for (const int n : test::sgr_parameters(out)) {
+        EXPECT_FALSE(test::is_colour_parameter(n)) << n << " in " << out;
+        if (n == 7) reverse = true;
+    }
+    EXPECT_TRUE(reverse) << out;
 }
 
 TEST_F(NcursesTerminalTest, ClosedTerminalEndsTheProgramInsteadOfSpinning) {

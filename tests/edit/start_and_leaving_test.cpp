@@ -2,6 +2,7 @@
 // menu, cancelling a checking account and the function keys.
 #include <gtest/gtest.h>
 
+#include "common/files/books_lock.h"
 #include "edit_rig.h"
 
 namespace tw {
@@ -72,8 +73,9 @@ TEST(EditLeaving, ExitMenuBelowTheMasterMenuStandsOnClearRows) {
         EXPECT_FALSE(m.shows("PRESS FUNCTION KEY 4"));
         int menu_rows = 0;
         for (int row = 1; row <= 25; ++row) {
-            for (const char* line : {"1 - EDIT ANOTHER CHECK", "2 - RETURN TO THE ACCOUNTING PROGRAM",
-                                     "3 - STOP THE SYSTEM"}) {
+            for (const char* line :
+                 {"1 - EDIT ANOTHER CHECK", "2 - RETURN TO THE ACCOUNTING PROGRAM",
+                  "3 - STOP THE SYSTEM"}) {
                 if (m.row(row).find(line) == std::string::npos) continue;
                 EXPECT_EQ(m.row(row), std::string(26, ' ') + line +
                                           std::string(54 - std::string(line).size(), ' '));
@@ -201,6 +203,34 @@ TEST(EditLeaving, F6ScreenAndTheNewNumberOnThePrinterParameters) {
     EXPECT_EQ(m.text(5, 19, 41), "PRINTER PARAMETERS FOR ACCOUNT NUMBER 70 ");
     // Back in the selection that F6 interrupted.
     EXPECT_TRUE(m.shows("SELECT TO CHANGE  [QUIT]? "));
+}
+
+TEST(EditStart, TheBooksHeldByAnotherSessionAreRefusedAndTallysLockIsTakenOver) {
+    // Another session: its lock stays, no file is touched.
+    EditRig refused;
+    refused.processes.alive = {77};
+    refused.files.put(kBooksLockFile, lock_bytes({"TALLY", 77, "BOOKKEEPER", 4276, 66600}));
+    const auto before = refused.files.contents();
+    RunResult r = refused.run("x");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(refused.shows("THE BOOKS IN THIS DIRECTORY ARE IN USE BY"));
+    EXPECT_TRUE(refused.shows("TALLY, PROCESS 77 ON BOOKKEEPER, SINCE 9/15/88 18:30"));
+    EXPECT_TRUE(refused.shows("FINISH THAT SESSION FIRST, THEN START TLY_EDIT AGAIN"));
+    EXPECT_EQ(refused.files.contents(), before);
+
+    // TALLY that started TLY_EDIT in its place (the same process): taken
+    // over without a word, and given back when TLY_EDIT ends.
+    EditRig m;
+    m.files.put(kBooksLockFile, lock_bytes({"TALLY", m.processes.id, "BOOKKEEPER", 4276, 66600}));
+    std::string held;
+    m.terminal.on_key_wait = [&](const HeadlessTerminal&) {
+        if (held.empty()) held = m.files.get(kBooksLockFile);
+    };
+    r = m.run("64343<Enter><F5>Y3");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_FALSE(m.shows("THE BOOKS"));
+    EXPECT_EQ(parse_lock(held)->program, "TLY_EDIT");
+    EXPECT_FALSE(m.files.has(kBooksLockFile));
 }
 
 TEST(EditLeaving, QuitWithoutSavingWritesNothing) {
@@ -339,6 +369,28 @@ TEST(EditStart, LayoutFileNamingAnotherAccountIsThatAccountsLayout) {
     EXPECT_EQ(m.layout(61).check_height, 3);
     const ProgramParameters p = parse_control(m.files.get("CONTROL"), -1);
     EXPECT_EQ(p.slot(2), 1);
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// A screen without colours (NO_COLOR) shows TLY_EDIT in 7 on 0 whatever
+// CONTROL says.
+TEST(EditStart, ColoursOfControlUnlessTheScreenHasNone) {
+    for (const bool monochrome : {false, true}) {
+        SCOPED_TRACE(monochrome);
+        test::EditRig m;
+        m.params.foreground = 14;
+        m.params.background = 1;
+        m.install_control(m.params);
+        m.terminal.monochrome_screen = monochrome;
+        m.run("");
+        EXPECT_EQ(m.text(13, 23, 9), "S E T U P");
+        EXPECT_EQ(m.terminal.screen().at(13, 23).attr, monochrome ? 0x07 : 0x1E);
+    }
 }
 
 }  // namespace

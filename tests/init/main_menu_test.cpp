@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "common/files/books_lock.h"
 #include "init_rig.h"
 #include "support/month_fixture.h"
 
@@ -96,6 +97,18 @@ TEST(InitMainMenu, QuitClearsTheScreenInSevenOnZero) {
     }
 }
 
+TEST(InitStart, TheBooksHeldByAnotherSessionAreRefusedWithoutTouchingAnyFile) {
+    LaterRun m;
+    m.processes.alive = {77};
+    m.files.put(kBooksLockFile, lock_bytes({"TLY_EDIT", 77, "BOOKKEEPER", 4276, 66600}));
+    const auto before = m.files.contents();
+    const RunResult r = m.run("x");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(m.shows("TLY_EDIT, PROCESS 77 ON BOOKKEEPER, SINCE 9/15/88 18:30"));
+    EXPECT_TRUE(m.shows("FINISH THAT SESSION FIRST, THEN START TLY_INIT AGAIN"));
+    EXPECT_EQ(m.files.contents(), before);
+}
+
 TEST(InitMainMenu, RunTallywiseStartsTallyOrSaysItIsMissing) {
     LaterRun m;
     RunResult r = m.menu("3");
@@ -158,8 +171,9 @@ TEST(InitMainMenu, ATransactionFileWithoutItsAccountFileIsReplacedOnlyOnYes) {
         m.files.remove("A09.88", Where::WriteAccounts);
         const std::string transactions = m.files.get("T09.88");
         m.menu(std::string("1N") + answer + "<Enter><Enter>");
-        EXPECT_EQ(m.row(5), spaces(9) + "FILE T09.88 ALREADY EXISTS.    DO YOU WANT IT DELETED  [N]? " +
-                                answer);
+        EXPECT_EQ(
+            m.row(5),
+            spaces(9) + "FILE T09.88 ALREADY EXISTS.    DO YOU WANT IT DELETED  [N]? " + answer);
         if (*answer == 'N') {
             EXPECT_FALSE(m.files.exists("A09.88"));
             EXPECT_EQ(m.files.get("T09.88"), transactions);
@@ -214,6 +228,29 @@ TEST(InitMainMenu, RecreatingControlResetsItsSettingsAndKeepsTheRest) {
               "\"Version \",\"2.200\",\"\",40,\"A10.88\",\"T10.88\",14,1\r\n");
     EXPECT_EQ(m.files.get("A10.88"), test::new_account_file());
     EXPECT_EQ(m.files.get("T10.88"), "0\r\n");
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// A screen without colours (NO_COLOR) shows TLY_INIT in 7 on 0 whatever
+// CONTROL says.
+TEST(InitMainMenu, ColoursOfControlUnlessTheScreenHasNone) {
+    for (const bool monochrome : {false, true}) {
+        SCOPED_TRACE(monochrome);
+        test::InitRig m;
+        ProgramParameters p = test::default_parameters();
+        p.foreground = 14;
+        p.background = 1;
+        m.install_control(p);
+        m.terminal.monochrome_screen = monochrome;
+        m.run("");
+        EXPECT_EQ(m.terminal.text_at(14, 27, 25), "SYSTEM INITIALIZATION AND");
+        EXPECT_EQ(m.terminal.screen().at(14, 27).attr, monochrome ? 0x07 : 0x1E);
+    }
 }
 
 }  // namespace

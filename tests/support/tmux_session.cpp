@@ -36,7 +36,12 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
     : TmuxSession(program, directory, {}) {}
 
 TmuxSession::TmuxSession(const std::string& program, const std::string& directory,
-                         const std::vector<std::string>& environment) {
+                         const std::vector<std::string>& environment)
+    : TmuxSession(program, directory, environment, {}) {}
+
+TmuxSession::TmuxSession(const std::string& program, const std::string& directory,
+                         const std::vector<std::string>& environment,
+                         const std::vector<std::string>& arguments) {
     // Through env rather than tmux's -e: tmux sets SHELL itself.
     std::string settings = environment.empty() ? "" : "env ";
     for (const std::string& e : environment) settings += quoted(e) + " ";
@@ -48,9 +53,25 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
                       " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
                       // The pane outlives the program, so that what it left on
                       // the terminal and its exit status can be read.
-                      settings + "sh -c " + quoted("\"$0\"; echo \"[exit $?]\"; exec cat") + " " +
-                      quoted(program);
+                      settings + "sh -c " + quoted("\"$0\" \"$@\"; echo \"[exit $?]\"; exec cat") +
+                      " " + quoted(program);
+    for (const std::string& a : arguments) cmd += " " + quoted(a);
     if (run(cmd) != 0) throw std::runtime_error("cannot start tmux: " + cmd);
+}
+
+TmuxSession::TmuxSession(InteractiveShell, const std::string& directory) {
+    socket_ = "tallywise-test-" + std::to_string(getpid()) + "-" +
+              std::to_string(reinterpret_cast<std::uintptr_t>(this) % 100000);
+    target_ = "t";
+    const std::string cmd =
+        "tmux -u -L " + socket_ + " -f /dev/null new-session -d -s t -x 80 -y 25 -c " +
+        quoted(directory) + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
+        quoted("env PS1='books> ' bash --norc --noprofile -i");
+    if (run(cmd) != 0) throw std::runtime_error("cannot start tmux: " + cmd);
+}
+
+void TmuxSession::kill_session() {
+    run("tmux -L " + socket_ + " kill-session -t " + target_);
 }
 
 TmuxSession::~TmuxSession() {
@@ -116,25 +137,46 @@ bool TmuxSession::wait_for(const std::string& text, int attempts) {
     return false;
 }
 
-::testing::AssertionResult enter_accounting_screen(TmuxSession& s) {
-    struct Step {
-        const char* awaited;
-        const char* text;  // typed literally; nullptr: the Enter key
-    };
-    const Step steps[] = {{"Press any key", " "},
-                          {"ENTER SELECTION", "1"},
-                          {"(Q=QUIT) [Y]?", nullptr},
-                          {"ENTER COMMAND", ""}};
-    for (const Step& step : steps) {
-        if (!s.wait_for(step.awaited))
+::testing::AssertionResult take_steps(TmuxSession& s, const std::vector<TmuxStep>& steps,
+                                      int attempts) {
+    for (const TmuxStep& step : steps) {
+        if (!s.wait_for(step.awaited, attempts))
             return ::testing::AssertionFailure() << "no \"" << step.awaited << "\"\n"
                                                  << s.capture();
-        if (step.text == nullptr)
-            s.send_keys("Enter");
-        else if (*step.text)
-            s.send_text(step.text);
+        if (!step.text.empty()) s.send_text(step.text);
+        if (step.enter) s.send_keys("Enter");
     }
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult enter_accounting_screen(TmuxSession& s) {
+    return take_steps(s, {{"Press any key", " "},
+                          {"ENTER SELECTION", "1"},
+                          {"(Q=QUIT) [Y]?", "", true},
+                          {"ENTER COMMAND", ""}});
+}
+
+::testing::AssertionResult first_run_of_tly_init(TmuxSession& s, const std::string& month,
+                                                 const std::string& year) {
+    if (!take_steps(s, {{"FEATURE EDIT PROGRAM", " "},
+                        {"Are you using a Hercules monitor board  [N]?", "", true},
+                        {"ARE YOU USING A COLOR MONITOR  [Y]?", "", true},
+                        {"This program will create eight files", " "},
+                        {"pressing function keys 1 or 2.", " "},
+                        {"ENTER THE START MONTH NUMBER  [", month, true},
+                        {"ENTER THE START YEAR  [", year, true},
+                        {"ENTER THE NEW PATH (0 = NO PATH)  [NO PATH]?", "", true}}))
+        return ::testing::AssertionFailure() << "the first run stopped";
+    // The pause of about three seconds comes before the monthly pair.
+    return take_steps(
+        s, {{"CREATING THE FILE              'SRHCODES'", ""}, {"PRESS ANY KEY TO CONTINUE", ""}},
+        20000);
+}
+
+::testing::AssertionResult enter_free_form(TmuxSession& s, const std::string& line, int number) {
+    return take_steps(s, {{"ENTERING TRANSACTION # " + std::to_string(number), line, true},
+                          {"IS THE TRANSACTION OKAY  [Y]?", "Y"},
+                          {"ENTERING TRANSACTION # " + std::to_string(number + 1), ""}});
 }
 
 }  // namespace tw::test

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/platform/printer_setting.h"
+#include "support/accounting_rig.h"
 #include "support/pdf_reading.h"
 #include "support/temp_dir.h"
-#include "support/accounting_rig.h"
 #include "tally/output/output_indicator.h"
 #include "tally/output/spreadsheet_record.h"
 #include "tally/tally.h"
@@ -404,10 +404,28 @@ TEST(DeleteDirectedFiles, DeletesActlist) {
     EXPECT_EQ(rig.terminal.row(3).substr(16, 22), "FILE 'ACTLIST' DELETED");
 }
 
+TEST(DirectedOutput, RowTwentyFiveSaysWhatASlowPrinterKeepsTheProgramWaitingFor) {
+    AccountingRig rig;
+    std::string before, during, after;
+    // A printer that keeps the program waiting tells it as a printer does.
+    rig.command('T') = [&](Tally& t) {
+        before = rig.terminal.row(25);
+        t.machine.printer.on_wait(true, "THE PRINTER COMMAND 'lp -o raw' TO END");
+        during = rig.terminal.row(25);
+        t.machine.printer.on_wait(false, "THE PRINTER COMMAND 'lp -o raw' TO END");
+        after = rig.terminal.row(25);
+    };
+    rig.run("<F7>T");
+    EXPECT_EQ(during, test::row_of({{1, "WAITING FOR THE PRINTER COMMAND 'lp -o raw' TO END"}}));
+    EXPECT_EQ(after, before);
+    EXPECT_NE(before.find("TO PRINTER"), std::string::npos) << before;
+}
+
 // The accounting rig with the real printer of a TALLYWISE_PRINTER setting.
 struct SystemPrinterRig : test::HeadlessMachine {
     std::unique_ptr<Printer> real_printer;
-    Machine printing_machine{terminal, clock, files, *real_printer, shell, launcher, memory, ""};
+    Machine printing_machine{terminal, clock,  files, *real_printer, shell,
+                             launcher, memory, "",    processes};
     Tally t{printing_machine};
     RunResult::End end = RunResult::End::Exited;
     int exit_code = 0;

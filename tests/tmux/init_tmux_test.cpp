@@ -31,24 +31,7 @@ TEST(InitInTmux, FirstRunFromAnEmptyDirectoryWithEveryDefaultThenF5IntoTally) {
     test::TmuxSession s(kInit, dir.path);
     ASSERT_TRUE(s.wait_for("FEATURE EDIT PROGRAM")) << s.capture();
     EXPECT_NE(s.capture().find("Version 2.20"), std::string::npos);
-    s.send_text(" ");
-    ASSERT_TRUE(s.wait_for("Are you using a Hercules monitor board  [N]?")) << s.capture();
-    s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("ARE YOU USING A COLOR MONITOR  [Y]?")) << s.capture();
-    s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("This program will create eight files")) << s.capture();
-    s.send_text(" ");
-    ASSERT_TRUE(s.wait_for("pressing function keys 1 or 2.")) << s.capture();
-    s.send_text(" ");
-    ASSERT_TRUE(s.wait_for("ENTER THE START MONTH NUMBER  [")) << s.capture();
-    s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("ENTER THE START YEAR  [")) << s.capture();
-    s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("ENTER THE NEW PATH (0 = NO PATH)  [NO PATH]?")) << s.capture();
-    s.send_keys("Enter");
-    // The pause of about three seconds comes before the monthly pair.
-    ASSERT_TRUE(s.wait_for("CREATING THE FILE              'SRHCODES'", 20000)) << s.capture();
-    ASSERT_TRUE(s.wait_for("PRESS ANY KEY TO CONTINUE")) << s.capture();
+    ASSERT_TRUE(test::first_run_of_tly_init(s));
     s.send_keys("F5");
     ASSERT_TRUE(s.wait_for("RUN TALLYWISE  [Y]?")) << s.capture();
     s.send_keys("Enter");
@@ -69,10 +52,14 @@ TEST(InitInTmux, FirstRunFromAnEmptyDirectoryWithEveryDefaultThenF5IntoTally) {
     EXPECT_EQ(dir.read(account), test::new_account_file());
     EXPECT_EQ(dir.read(transactions), "0\r\n");
     for (std::string_view list : test::kListNames) EXPECT_EQ(dir.read(std::string(list)), "0\r\n");
-    EXPECT_EQ(dir.names().size(), 8u);
+    // And the lock of the books, which TALLY took over from TLY_INIT.
+    EXPECT_EQ(dir.names().size(), 9u);
+    EXPECT_EQ(dir.read("INUSE").find("\"INUSE\",\"TALLY\","), 0u) << dir.read("INUSE");
 
     s.send_keys("Enter");
     ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+    // Given back as TALLY ends.
+    EXPECT_EQ(dir.names().size(), 8u);
     // What stays on the terminal is TALLY's closing screen alone: nothing
     // of TLY_INIT's last screen shows through it.
     const std::string left = s.capture();
