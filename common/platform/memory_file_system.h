@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "common/platform/copyable_lock.h"
 #include "common/platform/file_system.h"
 
 namespace tw {
@@ -84,7 +84,7 @@ class MemoryFileSystem : public FileSystem {
     static std::string key(const std::string& name);
     // Held by every public call (the read-ahead of the month scans reads
     // from other threads).
-    mutable std::recursive_mutex mutex_;
+    mutable CopyableLock mutex_;
     void check_writable(std::string_view bytes, Where where, const std::string& name);
     // Counts an operation and applies the injected failures to it.
     void operation(Where where, const std::string& name, std::string_view bytes = {});

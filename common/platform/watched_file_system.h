@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/platform/copyable_lock.h"
 #include "common/platform/file_system.h"
 
 namespace tw {
@@ -63,7 +63,7 @@ class WatchedFileSystem : public FileSystem {
     FileSystem& files_;
     // Held around every use of known_ (the month scans read ahead on
     // other threads).
-    mutable std::recursive_mutex mutex_;
+    mutable CopyableLock mutex_;
     std::map<std::string, std::string> known_;
 };
 

@@ -31,9 +31,9 @@ void put_whole(char*& p, long long value, int width) {
 }
 
 // An amount as the picture "#######,.##" shows it: rounded half away from
-// zero to cents, the whole part grouped by threes, one that does not fit
-// its eleven positions whole after a "%"; false for no number or one of
-// more digits than a whole number holds.
+// zero to cents, the whole part grouped by threes; false for one that
+// does not fit its eleven positions (the pictures then fit it into them)
+// or no number at all.
 bool put_amount(char*& p, double value) {
     constexpr int kWidth = 11;
     if (!std::isfinite(value)) return false;
@@ -45,7 +45,7 @@ bool put_amount(char*& p, double value) {
     const int count = static_cast<int>(
         std::to_chars(digits, digits + sizeof digits, cents / 100).ptr - digits);
     const int length = (negative ? 1 : 0) + count + (count - 1) / 3 + 3;
-    if (length > kWidth) *p++ = '%';
+    if (length > kWidth) return false;
     for (int i = length; i < kWidth; ++i) *p++ = ' ';
     if (negative) *p++ = '-';
     for (int i = 0; i < count; ++i) {
