@@ -167,6 +167,39 @@ TEST(StatementImport, EachFormatClearsAsksAndEntersIntoTheMonth) {
     }
 }
 
+// The review gives each line one row of the screen, its outcome on it,
+// and F1 at the other account of a new line shows the accounts of the
+// line's month, though selection 1 never opened a month.
+TEST(StatementImport, TheReviewGivesEachLineARowAndF1ShowsTheMonthsAccounts) {
+    ImportRig first;
+    first.put_statement(kOfx.file);
+    first.import(kOfx.file, "61NYY<F1> 14<Enter><Enter>N " + std::string(kOfxEnd));
+    const int accounts = first.first_wait_showing("ANY KEY TO RETURN");
+    ASSERT_GE(accounts, 0);
+    EXPECT_EQ(test::dump_row(first.screens[static_cast<std::size_t>(accounts)], 7).substr(40, 13),
+              "12  GROCERIES");
+    EXPECT_EQ(first.files.get("T09.88"), expected_month().at("T09.88"));
+
+    ImportRig again(first.files.contents());
+    again.import(kOfx.file, "NN " + std::string(kOfxEnd));
+    const int review = again.first_wait_showing("NOTHING CHANGED");
+    ASSERT_GE(review, 0);
+    const std::string& screen = again.screens[static_cast<std::size_t>(review)];
+    const char* rows[] = {
+        " 9/ 1/88     1,200.00  PAYCHECK                     SKIPPED, ALREADY IMPORTED",
+        " 9/14/88       -45.50  CHECK 1041                   SKIPPED, ALREADY IMPORTED",
+        " 9/10/88       -82.13  CITY POWER SEPTEMBER         SKIPPED, ALREADY IMPORTED",
+        " 9/12/88        -3.00  TRAM                         SKIPPED, ALREADY IMPORTED",
+        " 9/12/88        -3.00  TRAM                         SKIPPED, ALREADY IMPORTED",
+        " 9/20/88       -19.99  BOOK SHOP                    NEW",
+    };
+    for (int k = 0; k < 6; ++k) {
+        std::string row = test::dump_row(screen, 5 + k);
+        row.erase(row.find_last_not_of(' ') + 1);
+        EXPECT_EQ(row, rows[k]) << k;
+    }
+}
+
 TEST(StatementImport, KeptFilesHoldTheAccountIdAndTheColumns) {
     ImportRig ofx;
     ofx.import(kOfx);
