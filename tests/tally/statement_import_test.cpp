@@ -200,6 +200,39 @@ TEST(StatementImport, TheReviewGivesEachLineARowAndF1ShowsTheMonthsAccounts) {
     }
 }
 
+// A bank's names in UTF-8 (a CSV file's, or an OFX file's in Windows-1252,
+// which libofx hands over in UTF-8) enter the books in PC characters.
+TEST(StatementImport, NamesBecomePcCharacters) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* keys;
+    } cases[] = {
+        {"cafe.ofx",
+         "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\n"
+         "CHARSET:1252\nCOMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n<OFX>"
+         "<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>1"
+         "<ACCTID>2</BANKACCTFROM>\n<BANKTRANLIST><DTSTART>19880901<DTEND>19880930\n"
+         "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>19880925<TRNAMT>-7.00<FITID>C1"
+         "<NAME>M\xdcLLER CAF\xc9</STMTTRN>\n</BANKTRANLIST></STMTRS></STMTTRNRS>"
+         "</BANKMSGSRSV1></OFX>\n",
+         "61"},
+        {"cafe.csv", "Date,Description,Amount\n09/25/1988,M\xc3\x9cLLER CAF\xc3\x89,-7.00\n",
+         "611<Enter>3<Enter>2<Enter>0<Enter>11YY"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportRig m;
+        m.files.put(std::string("/home/me/") + c.name, c.bytes);
+        // Entered against 14 with the comment offered; no statement balance.
+        m.import(c.name, std::string(c.keys) + "NY14<Enter><Enter><Enter> <Enter><Enter><Enter>");
+        const Loaded<TransactionTable> month =
+            read_transactions(m.files.get("T09.88"), "T09.88", 320);
+        ASSERT_EQ(month.table.count(), 5);
+        EXPECT_EQ(month.table.at(5).comment, "M\x9aLLER CAF\x90");
+    }
+}
+
 TEST(StatementImport, KeptFilesHoldTheAccountIdAndTheColumns) {
     ImportRig ofx;
     ofx.import(kOfx);
