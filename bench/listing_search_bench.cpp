@@ -30,7 +30,8 @@ struct FullMonth {
     tw::RecordingShell shell;
     tw::RecordingLauncher launcher;
     tw::FixedMemoryGauge memory{345678};
-    tw::Machine machine{terminal, clock, files, printer, shell, launcher, memory, ""};
+    tw::FixedProcesses processes;
+    tw::Machine machine{terminal, clock, files, printer, shell, launcher, memory, "", processes};
     tw::Tally t{machine};
 
     FullMonth() {

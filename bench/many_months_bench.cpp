@@ -165,7 +165,8 @@ struct Scan {
     tw::RecordingShell shell;
     tw::RecordingLauncher launcher;
     tw::FixedMemoryGauge memory{345678};
-    tw::Machine machine{terminal, clock, files, printer, shell, launcher, memory, ""};
+    tw::FixedProcesses processes;
+    tw::Machine machine{terminal, clock, files, printer, shell, launcher, memory, "", processes};
     tw::Tally t{machine};
     int missing_months = 0;  // each takes a key at its message
 

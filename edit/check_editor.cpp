@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/display/books_opening.h"
 #include "common/errors/fatal_path.h"
 #include "edit/edit_keyboard.h"
 #include "edit/master_menu.h"
@@ -11,7 +12,8 @@
 
 namespace tw {
 
-CheckEditor::CheckEditor(Machine& m) : machine(m), console(m.terminal) {}
+CheckEditor::CheckEditor(Machine& m)
+    : watched_files(m.files), machine(with_files(m, watched_files)), console(m.terminal) {}
 
 void text_line(CheckEditor& e, const std::string& text, int column) {
     Console& c = e.console;
@@ -63,17 +65,21 @@ void run_once(CheckEditor& e) {
 }  // namespace
 
 int run_tly_edit(Machine& machine) {
-    for (;;) {
-        try {
-            CheckEditor e(machine);
-            run_once(e);
-            return 0;
-        } catch (const RestartEditor&) {
-            // All files are read again, the layout starts anew.
-        } catch (const ProgramEnd& end) {
-            return end.exit_code;
+    // A program started in TLY_EDIT's place holds the books from then on;
+    // a restart takes them over again.
+    return holding_the_books(machine, [&machine] {
+        for (;;) {
+            try {
+                CheckEditor e(machine);
+                run_once(e);
+                return 0;
+            } catch (const RestartEditor&) {
+                // All files are read again, the layout starts anew.
+            } catch (const ProgramEnd& end) {
+                return end.exit_code;
+            }
         }
-    }
+    });
 }
 
 }  // namespace tw

@@ -8,6 +8,7 @@
 #include "common/files/payee_list.h"
 #include "common/files/program_parameters.h"
 #include "common/platform/machine.h"
+#include "common/platform/watched_file_system.h"
 
 namespace tw {
 
@@ -46,7 +47,10 @@ enum MenuSelection : int {
 struct CheckEditor {
     explicit CheckEditor(Machine& machine);
 
-    Machine& machine;
+    // Every file goes through the watch: a file changed by another
+    // program since it was read here is not written over unnoticed.
+    WatchedFileSystem watched_files;
+    Machine machine;
     Console console;
 
     CheckLayout layout = new_check_layout(kFirstCheckingAccount);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/display/books_opening.h"
 #include "common/display/title_block.h"
 #include "common/errors/explanation.h"
 #include "common/errors/failure.h"
@@ -74,10 +75,10 @@ void start_up(CheckEditor& e) {
     e.layout = new_check_layout(kFirstCheckingAccount);
     c.color(7, 0);
     c.clear();
-    // A save cut short is finished (or its temporary files removed) before
-    // anything is read, so that the files read are one whole save.
-    finish_interrupted_save(e.machine.files);
-    remove_stray_work_files(e.machine.files, "");
+    // The books are ours, and a save cut short is finished (or its
+    // temporary files removed), before anything is read, so that the files
+    // read are one whole save.
+    open_books(c, e.machine, "TLY_EDIT");
     read_payee_list(e);
     read_parameters(e);
     c.color(e.foreground, e.background);

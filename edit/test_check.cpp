@@ -60,10 +60,10 @@ WorkingPayee choose_payee(CheckEditor& e) {
             c.line_input();
             const std::string answer = c.answer;
             if (answer.empty()) continue;
-            if (answer[0] >= '0' && answer[0] <= '9') {
-                const double n = std::nearbyint(numeric_value(answer));
-                if (!(n >= 1 && n <= e.payees.count())) continue;
-                const Payee& p = e.payees.at(static_cast<int>(n));
+            // A number alone chooses from the list; "3M COMPANY" is a name.
+            if (const std::optional<double> n = payee_list_number(answer)) {
+                if (!(*n >= 1 && *n <= e.payees.count())) continue;
+                const Payee& p = e.payees.at(static_cast<int>(*n));
                 chosen.name = p.name;
                 chosen.memo = p.memo;
             } else {
@@ -109,14 +109,14 @@ void test_check(CheckEditor& e) {
     for (;;) {
         c.locate(11, 10);
         c.print("ENTER AMOUNT OF CHECK  [QUIT]");
-        c.double_input();
-        amount = c.double_value;
-        if (!(amount >= 0.009)) return;
-        if (!amount_too_large(amount)) break;
-        // More than a check's figures can show: said, and asked again.
+        const std::optional<double> typed = c.amount_input();
+        amount = typed.value_or(0);
+        if (typed && !(amount >= 0.009)) return;
+        if (typed && !amount_too_large(RoundCents(amount))) break;
+        // No amount, or more than a check may carry: said, and asked again.
         c.locate(13, 10);
         c.beep();
-        c.print(kAmountTooLarge);
+        c.print(typed ? kAmountTooLarge : kAmountNotUnderstood);
         c.print("  PRESS RETURN");
         one_key(e);
         c.service.clear_window(e.screen_attribute(), 11, 1, 13);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/display/books_opening.h"
 #include "common/errors/fatal_path.h"
 #include "common/files/month_files.h"
 #include "init/main_menu.h"
@@ -12,7 +13,8 @@
 
 namespace tw {
 
-Initializer::Initializer(Machine& m) : machine(m), console(m.terminal) {
+Initializer::Initializer(Machine& m)
+    : watched_files(m.files), machine(with_files(m, watched_files)), console(m.terminal) {
     console.version_text = kInitVersion;
 }
 
@@ -112,7 +114,8 @@ int run_tly_init(Initializer& in) {
 
 int run_tly_init(Machine& machine) {
     Initializer in(machine);
-    return run_tly_init(in);
+    // TALLY started in TLY_INIT's place holds the books from then on.
+    return holding_the_books(in.machine, [&in] { return run_tly_init(in); });
 }
 
 }  // namespace tw

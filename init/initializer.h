@@ -4,6 +4,7 @@
 #include "common/console/console.h"
 #include "common/files/program_parameters.h"
 #include "common/platform/machine.h"
+#include "common/platform/watched_file_system.h"
 
 namespace tw {
 
@@ -19,7 +20,10 @@ struct BackToMenu {};
 struct Initializer {
     explicit Initializer(Machine& machine);
 
-    Machine& machine;
+    // Every file goes through the watch: a file changed by another
+    // program since it was read here is not written over unnoticed.
+    WatchedFileSystem watched_files;
+    Machine machine;
     Console console;
     ProgramParameters params;
 

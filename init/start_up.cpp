@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "common/display/books_opening.h"
 #include "common/display/title_block.h"
 #include "common/errors/explanation.h"
 #include "common/files/commit_set.h"
@@ -27,10 +28,10 @@ void set_up_keyboard(Console& c) {
 
 void read_control(Initializer& in) {
     FileSystem& fs = in.machine.files;
-    // A save cut short is finished (or its temporary files removed) before
-    // anything is read, so that the files read are one whole save.
-    finish_interrupted_save(fs);
-    remove_stray_work_files(fs, "");
+    // The books are ours, and a save cut short is finished (or its
+    // temporary files removed), before anything is read, so that the files
+    // read are one whole save.
+    open_books(in.console, in.machine, "TLY_INIT");
     auto bytes = read_data_file(fs, kControlFile, kLargestControlFile, Where::ReadControl);
     if (!bytes) return;  // a first run
     try {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "common/dates/day_number.h"
+#include "common/display/books_opening.h"
 #include "common/display/show_help_text.h"
 #include "common/display/text_attribute.h"
 #include "common/errors/fatal_path.h"
@@ -126,13 +127,14 @@ void start_up(Tally& t) {
     c.locate(14, 1);
     c.show();
 
-    // A save cut short is finished (or its temporary files removed) before
-    // anything is read, so that the files read are one whole save.
-    finish_interrupted_save(t.machine.files);
-    remove_stray_work_files(t.machine.files, "");
+    // The books are ours, and a save cut short is finished (or its
+    // temporary files removed), before anything is read, so that the files
+    // read are one whole save.
+    open_books(c, t.machine, "TALLY");
     read_control(t);
     ProgramParameters& p = t.params;
-    if (!p.data_directory.empty()) remove_stray_work_files(t.machine.files, p.data_directory);
+    if (!p.data_directory.empty() && check_data_directory(c, t.machine, p.data_directory))
+        remove_stray_work_files(t.machine.files, p.data_directory);
     c.auto_end_setting = p.slot(23);
     t.delimiter = static_cast<char>(p.slot(22));
     size_tables(t);

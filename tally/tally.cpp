@@ -1,10 +1,13 @@
 #include "tally/tally.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <optional>
 #include <stdexcept>
 
+#include "common/console/termination_signals.h"
+#include "common/display/books_opening.h"
 #include "common/errors/explanation.h"
 #include "common/errors/fatal_path.h"
 #include "common/files/over_limit.h"
@@ -12,12 +15,14 @@
 #include "tally/main_menu.h"
 #include "tally/months/recovery.h"
 #include "tally/months/saving.h"
+#include "tally/screen/status_line.h"
 #include "tally/startup.h"
 
 namespace tw {
 
 Tally::Tally(Machine& m)
-    : machine(m),
+    : watched_files(m.files),
+      machine(with_files(m, watched_files)),
       console(m.terminal),
       help(m.files, m.program_directory),
       commands(accounting_commands()) {
@@ -53,19 +58,40 @@ void write_control(Tally& t) {
     t.machine.files.write(kControlFile, control_bytes(control_as_named(t)), Where::WriteControl);
 }
 
+namespace {
+// The columns of row 25 that the pause takes.
+constexpr int kPauseFrom = 30;
+constexpr int kPauseWidth = 45;
+}  // namespace
+
 void pause(Tally& t) {
     if (t.skip_pause) {
         t.skip_pause = false;
         return;
     }
     Console& c = t.console;
-    c.screen.blank(25, 30, 45);
+    std::array<Cell, kPauseWidth> under;
+    for (int k = 0; k < kPauseWidth; ++k)
+        under[static_cast<std::size_t>(k)] = c.screen.at(25, kPauseFrom + k);
+    c.screen.blank(25, kPauseFrom, kPauseWidth);
     c.locate(25, 40);
     c.print("PRESS ANY KEY TO CONTINUE");
     const int mode = c.no_newline_mode;
     c.no_newline_mode = 99;
+    const bool status_line = t.status_line;
     c.single_key();
     c.no_newline_mode = mode;
+    // The key is read: the prompt goes, and what stood under it (the status
+    // line's period and date, or blanks) comes back; after an F8 meanwhile,
+    // the status line as it is now.
+    if (t.status_line != status_line) {
+        c.screen.put_text(25, kPauseFrom,
+                          t.status_line ? status_line_text(t).substr(kPauseFrom - 1, kPauseWidth)
+                                        : std::string(kPauseWidth, ' '));
+        return;
+    }
+    for (int k = 0; k < kPauseWidth; ++k)
+        c.screen.at(25, kPauseFrom + k) = under[static_cast<std::size_t>(k)];
 }
 
 void message_pause_erase(Tally& t, const std::string& message) {
@@ -171,9 +197,8 @@ std::optional<ProgramFailure> trapped(Body body) {
     return std::nullopt;
 }
 
-}  // namespace
-
-int run_tally(Tally& t) {
+// From start-up to the end; the exit status.
+int run_to_the_end(Tally& t) {
     try {
         std::optional<ProgramFailure> failure = trapped([&] {
             start_up(t);
@@ -191,13 +216,23 @@ int run_tally(Tally& t) {
         }
     } catch (const TerminationRequested& end) {
         // The terminal hung up or TALLY was told to end: unsaved work is
-        // kept aside for the next start, never written over the month.
+        // kept aside for the next start, never written over the month, and
+        // more signals do not cut that short.
+        keeping_work_before_the_end();
         write_recovery(t);
         return end.exit_code;
     } catch (const ProgramEnd& end) {
         return end.exit_code;
     }
     return 1;
+}
+
+}  // namespace
+
+int run_tally(Tally& t) {
+    // A companion program started in TALLY's place holds the books from
+    // then on.
+    return holding_the_books(t.machine, [&t] { return run_to_the_end(t); });
 }
 
 int run_tally(Machine& machine) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,10 +9,12 @@
 #include "common/display/help_text.h"
 #include "common/files/account.h"
 #include "common/files/payee_list.h"
+#include "common/files/payee_numbering.h"
 #include "common/files/program_parameters.h"
 #include "common/files/search_code_list.h"
 #include "common/files/transaction.h"
 #include "common/platform/machine.h"
+#include "common/platform/watched_file_system.h"
 #include "tally/checks/check_state.h"
 #include "tally/command_screen/command_table.h"
 #include "tally/entry/entry_state.h"
@@ -26,7 +29,10 @@ namespace tw {
 struct Tally {
     explicit Tally(Machine& machine);
 
-    Machine& machine;
+    // Every file goes through the watch: a file changed by another
+    // program since it was read here is not written over unnoticed.
+    WatchedFileSystem watched_files;
+    Machine machine;
     Console console;
     ProgramParameters params;
     HelpTexts help;
@@ -56,10 +62,29 @@ struct Tally {
     TransactionTable transactions{320};
     PayeeList payees{300};
     SearchCodeList search_codes{300};
-    bool list_changed = false;          // payee list changed since written
+    bool list_changed = false;  // payee list changed since written
+    // The payees' numbers against those the standard lists on disk use,
+    // while the payee editor's deletes and sorts are not yet written.
+    PayeeNumbering payee_numbering;
     bool search_codes_changed = false;  // search-code list changed since written
-    // The recovery file whose work was taken back; removed by the next save.
+    // The recovery file whose work was taken back; removed by the next
+    // save, in the same commit.
     std::string recovery_to_forget;
+    // A standard-transaction list taken back from a recovery file: its
+    // file and bytes, written by the next save of the month.
+    std::string restored_list_name;
+    std::string restored_list_bytes;
+    // A pass outside the accounting screen whose changes to a month are
+    // not written yet (the reconcile's cleared flags) sets this while they
+    // wait: it gives the month and its transaction file's bytes as they
+    // would be written, so that a hang-up keeps them aside.
+    struct UnwrittenMonth {
+        int month = 0;
+        int year = 0;
+        std::string transaction_file;
+        std::string bytes;
+    };
+    std::function<UnwrittenMonth()> unwritten_pass;
     // A list file that could not be read at start-up: the run goes on with
     // an empty list, and the file is never written over while it runs.
     bool payees_damaged = false;

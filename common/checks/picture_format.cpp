@@ -188,4 +188,25 @@ std::string FormatPicture(std::string_view picture, double value) {
     return FormatPicture(picture, std::span<const double>(&value, 1));
 }
 
+std::string FitPicture(std::string_view picture, double value) {
+    const std::size_t width = picture.size();
+    auto fits = [width](const std::string& text) {
+        return text.size() == width && text.find('%') == std::string::npos;
+    };
+    std::string shown = FormatPicture(picture, value);
+    if (fits(shown)) return shown;
+    std::string plain(picture);
+    for (char& c : plain) {
+        if (c == ',') c = '#';
+    }
+    shown = FormatPicture(plain, value);
+    if (fits(shown)) return shown;
+    for (char& c : plain) {
+        if (c == '.') c = '#';
+    }
+    shown = FormatPicture(plain, value);
+    if (fits(shown)) return shown;
+    return std::string(width, '*');
+}
+
 }  // namespace tw

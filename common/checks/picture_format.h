@@ -50,6 +50,15 @@ std::string FormatPicture(std::string_view picture, std::span<const double> valu
 
 bool HasNumericField(std::string_view picture);
 
+// A figure for a field of fixed width among others (a listing's amount
+// column, an account cell): the value in the picture while it fits; a
+// value too wide for it is shown in the same width without the thousands
+// commas, then without the cents (rounded to whole units), and when even
+// that is too wide, as the width in "*". So the text is always as wide as
+// the picture and never moves or covers the field after it. For pictures
+// of one field of "#", ",", "." only.
+std::string FitPicture(std::string_view picture, double value);
+
 // The value rounded to the given number of decimals, half away from zero,
 // the way a picture rounds it (the written amount rounds the same way, so a
 // check's figures and words always agree).

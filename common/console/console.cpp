@@ -264,6 +264,13 @@ void Console::double_input() {
     double_value = numeric_value(answer);
 }
 
+std::optional<double> Console::amount_input() {
+    line_input();
+    const std::optional<double> typed = typed_amount(answer);
+    double_value = typed.value_or(0);
+    return typed;
+}
+
 void Console::single_key() {
     max_length = 1;
     integer_input();

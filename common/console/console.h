@@ -130,6 +130,11 @@ class Console {
     void integer_input();
     // Line input, then double_value = the answer's value.
     void double_input();
+    // Double input for an amount question: thousands commas are read
+    // ("1,234.56"); an answer holding anything else after its number gives
+    // no value (double_value 0), and the caller asks again with its message
+    // (kAmountNotUnderstood).
+    std::optional<double> amount_input();
     // Maximum length 1, then integer input.
     void single_key();
     // Prints "NUMBER", reads an answer and splits it.

@@ -53,16 +53,10 @@ namespace {
 // the crash handlers what was installed before them (the sanitizers put
 // their own reporters there). Process-wide by nature.
 volatile sig_atomic_t g_curses_active = 0;
-// SIGHUP and SIGTERM are noted and acted on at the next wait for a key
-// (termination_signals.h); these end the program at once.
-constexpr int kTerminatingSignals[] = {SIGINT, SIGQUIT};
+// SIGHUP, SIGTERM, SIGINT and SIGQUIT are noted and acted on at the next
+// wait for a key (termination_signals.h).
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 struct sigaction g_previous[NSIG];
-
-void on_terminating_signal(int sig) {
-    if (g_curses_active) endwin();
-    _exit(128 + sig);
-}
 
 void on_crash_signal(int sig) {
     if (g_curses_active) endwin();
@@ -81,15 +75,12 @@ void install_handlers() {
     install_termination_handlers(restore_terminal_at_once);
     struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
-    sa.sa_handler = on_terminating_signal;
-    for (int sig : kTerminatingSignals) sigaction(sig, &sa, &g_previous[sig]);
     sa.sa_handler = on_crash_signal;
     for (int sig : kCrashSignals) sigaction(sig, &sa, &g_previous[sig]);
 }
 
 void remove_handlers() {
     remove_termination_handlers();
-    for (int sig : kTerminatingSignals) sigaction(sig, &g_previous[sig], nullptr);
     for (int sig : kCrashSignals) sigaction(sig, &g_previous[sig], nullptr);
 }
 

@@ -71,4 +71,12 @@ const char* month_full_name(int month) {
     return kMonthNames[month - 1];
 }
 
+std::string date_and_time_text(int day, int seconds) {
+    std::string date = short_date(day);
+    while (!date.empty() && date.front() == ' ') date.erase(0, 1);
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d", (seconds / 3600) % 24, (seconds / 60) % 60);
+    return date + " " + time;
+}
+
 }  // namespace tw

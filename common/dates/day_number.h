@@ -32,6 +32,11 @@ CalendarDate date_of_day(int day_number);
 // eight blanks for a day number of 0 or below.
 std::string short_date(int day_number);
 
+// When something happened, for a message: the short date without its
+// leading blanks, a blank and the time of day as hours and minutes
+// ("9/16/88 10:00").
+std::string date_and_time_text(int day_number, int seconds_since_midnight);
+
 // "January" ... "December"; "" for a month outside 1-12.
 const char* month_full_name(int month);
 

@@ -29,6 +29,7 @@ enum class Where : int {
     WriteRecovery = 130,
     ReadRecovery = 140,
     ReadHelpText = 150,
+    BooksLock = 160,
     ReadPayees = 200,
     WritePayees = 210,
     ReadSearchCodes = 220,

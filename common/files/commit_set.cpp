@@ -14,43 +14,50 @@ namespace {
 constexpr const char* kTempSuffix = ".$$$";
 constexpr const char* kRecordTitle = "COMMIT";
 constexpr const char* kRecordEnd = "END";
+constexpr const char* kRecordRemove = "REMOVE";
 
 struct Rename {
     std::string temp;
     std::string target;
 };
 
-// The DOS directory prefix of a name ("C:\ACCT\" of "C:\ACCT\A09.88").
-std::string directory_prefix(std::string_view name) {
-    const auto at = name.find_last_of("\\/:");
-    return at == std::string_view::npos ? std::string() : std::string(name.substr(0, at + 1));
-}
+// What a record names: the renames, then the files removed.
+struct Record {
+    std::vector<Rename> renames;
+    std::vector<std::string> removals;
+};
 
-std::string record_bytes(const std::vector<Rename>& renames) {
+std::string record_bytes(const Record& record) {
     ItemWriter out;
-    out.text(kRecordTitle).number(static_cast<double>(renames.size())).end_line();
-    for (const Rename& r : renames) out.text(r.temp).text(r.target).end_line();
+    out.text(kRecordTitle).number(static_cast<double>(record.renames.size())).end_line();
+    for (const Rename& r : record.renames) out.text(r.temp).text(r.target).end_line();
+    for (const std::string& name : record.removals) out.text(kRecordRemove).text(name).end_line();
     out.text(kRecordEnd).end_line();
     return out.take();
 }
 
-// The renames of a whole record; nothing for one that is damaged or cut.
-std::optional<std::vector<Rename>> parse_record(std::string_view bytes) {
+// A whole record; nothing for one that is damaged or cut.
+std::optional<Record> parse_record(std::string_view bytes) {
     try {
         ItemReader in(bytes, kCommitRecordFile, Where::CommitSave);
         if (in.text() != kRecordTitle) return std::nullopt;
         const long long n = in.whole_number();
         if (n < 0 || n > 1000) return std::nullopt;
-        std::vector<Rename> renames;
+        Record record;
         for (long long i = 0; i < n; ++i) {
             Rename r;
             r.temp = in.text();
             r.target = in.text();
             if (r.temp != commit_temp_name(r.target)) return std::nullopt;
-            renames.push_back(std::move(r));
+            record.renames.push_back(std::move(r));
         }
-        if (in.text() != kRecordEnd) return std::nullopt;
-        return renames;
+        for (;;) {
+            const std::string item = in.text();
+            if (item == kRecordEnd) break;
+            if (item != kRecordRemove || record.removals.size() >= 1000) return std::nullopt;
+            record.removals.push_back(in.text());
+        }
+        return record;
     } catch (const ProgramFailure&) {
         return std::nullopt;
     }
@@ -78,13 +85,35 @@ void remove_quietly(FileSystem& fs, const std::string& name, Where where) {
     }
 }
 
-// Renames what a record names; a temporary file already renamed is gone.
-void roll_forward(FileSystem& fs, const std::vector<Rename>& renames) {
-    for (const Rename& r : renames) {
+// Renames and removes what a record names; a temporary file already
+// renamed is gone.
+void roll_forward(FileSystem& fs, const Record& record) {
+    for (const Rename& r : record.renames) {
         if (fs.exists(r.temp)) fs.rename(r.temp, r.target, Where::CommitSave);
     }
-    sync_directories(fs, renames, Where::CommitSave);
+    for (const std::string& name : record.removals) fs.remove(name, Where::CommitSave);
+    sync_directories(fs, record.renames, Where::CommitSave);
     fs.remove(kCommitRecordFile, Where::CommitSave);
+}
+
+// How a directory is named in a message: its prefix, or the current
+// directory's host path.
+std::string shown_directory(FileSystem& fs, const std::string& prefix) {
+    return prefix.empty() ? fs.current_directory() : prefix;
+}
+
+// Throws SaveOutOfReach when a file of the record cannot be seen and its
+// directory is not there or holds no file at all (an empty mount point).
+// A file gone from a directory that holds others was renamed and then
+// removed: the disk is there, and the rest of the save can be finished.
+void check_in_reach(FileSystem& fs, const Record& record) {
+    for (const Rename& r : record.renames) {
+        if (fs.exists(r.temp) || fs.exists(r.target)) continue;
+        const std::string dir = directory_prefix(r.target);
+        if (fs.directory_exists(dir) && !fs.list(dir).empty()) continue;
+        throw SaveOutOfReach(dir, "A SAVE CUT SHORT CANNOT BE FINISHED: '" +
+                                      shown_directory(fs, dir) + "' CANNOT BE REACHED");
+    }
 }
 
 std::string upper(std::string_view s) {
@@ -101,7 +130,7 @@ bool ends_with(std::string_view s, std::string_view tail) {
 bool is_own_file_name(std::string_view name) {
     static const char* const kNames[] = {"CONTROL",  "PAYEES",   "SRHCODES", "TRANSCKS",
                                          "TRANSDIS", "TRANSOTR", "COMMIT",   "TEMP",
-                                         "ACTLIST",  "123.PRN",  "BANKIDS"};
+                                         "ACTLIST",  "123.PRN",  "BANKIDS",  "INUSE"};
     for (const char* n : kNames) {
         if (name == n) return true;
     }
@@ -122,6 +151,11 @@ bool is_own_file_name(std::string_view name) {
 
 }  // namespace
 
+std::string directory_prefix(std::string_view name) {
+    const auto at = name.find_last_of("\\/:");
+    return at == std::string_view::npos ? std::string() : std::string(name.substr(0, at + 1));
+}
+
 std::string commit_temp_name(std::string_view target) {
     return std::string(target) + kTempSuffix;
 }
@@ -131,48 +165,62 @@ void CommitSet::add(const std::string& target, std::string bytes, Where where) {
     files_.push_back(File{target, std::move(bytes), where});
 }
 
+void CommitSet::remove_with(const std::string& name) {
+    if (std::find(removals_.begin(), removals_.end(), name) == removals_.end())
+        removals_.push_back(name);
+}
+
 void CommitSet::commit() {
     if (files_.empty()) return;
     finish_interrupted_save(fs_);
     for (const File& f : files_) {
+        const std::string dir = directory_prefix(f.target);
+        if (!fs_.directory_exists(dir))
+            throw ProgramFailure(FailureKind::Other, f.where,
+                                 "DIRECTORY '" + dir + "' IS MISSING - MOUNT ITS DISK " +
+                                     "OR CREATE IT, THEN SAVE AGAIN");
         if (fs_.write_protected(f.target))
             throw ProgramFailure(FailureKind::WriteProtected, f.where,
                                  "cannot write " + f.target + ": the file is read-only");
+        fs_.check_unchanged(f.target, f.where);
     }
     // One file is replaced whole by its own rename: no record is needed.
-    if (files_.size() == 1) {
+    if (files_.size() == 1 && removals_.empty()) {
         fs_.write(files_.front().target, files_.front().bytes, files_.front().where);
         return;
     }
 
-    std::vector<Rename> renames;
+    Record record;
     auto give_up = [&] {
-        for (const Rename& r : renames) remove_quietly(fs_, r.temp, Where::CommitSave);
+        for (const Rename& r : record.renames) remove_quietly(fs_, r.temp, Where::CommitSave);
     };
     try {
         for (const File& f : files_) {
             Rename r{commit_temp_name(f.target), f.target};
-            renames.push_back(r);
+            record.renames.push_back(r);
             fs_.write(r.temp, f.bytes, f.where);
         }
-        fs_.write(kCommitRecordFile, record_bytes(renames), Where::CommitSave);
+        record.removals = removals_;
+        fs_.write(kCommitRecordFile, record_bytes(record), Where::CommitSave);
     } catch (const ProgramFailure&) {
         give_up();
         throw;
     }
     // From here on the new files stand: a failure leaves the record, and
-    // the renames are finished later.
+    // the renames and removals are finished later.
     for (std::size_t i = 0; i < files_.size(); ++i)
-        fs_.rename(renames[i].temp, renames[i].target, files_[i].where);
-    sync_directories(fs_, renames, files_.front().where);
+        fs_.rename(record.renames[i].temp, record.renames[i].target, files_[i].where);
+    for (const std::string& name : removals_) fs_.remove(name, Where::CommitSave);
+    sync_directories(fs_, record.renames, files_.front().where);
     fs_.remove(kCommitRecordFile, Where::CommitSave);
 }
 
 bool finish_interrupted_save(FileSystem& fs) {
     std::optional<std::string> bytes = fs.read(kCommitRecordFile);
     if (!bytes) return false;
-    if (auto renames = parse_record(*bytes)) {
-        roll_forward(fs, *renames);
+    if (auto record = parse_record(*bytes)) {
+        check_in_reach(fs, *record);
+        roll_forward(fs, *record);
     } else {
         fs.remove(kCommitRecordFile, Where::CommitSave);
     }

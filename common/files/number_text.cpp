@@ -121,4 +121,39 @@ bool is_number_text(std::string_view text) {
     return n > 0 && n == s.size();
 }
 
+std::optional<std::string> without_thousands_commas(std::string_view text) {
+    std::string s = squeezed(text);
+    // The whole part: digits in groups of three after its first one to
+    // three, the groups parted by commas.
+    const std::size_t at = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    std::size_t end = at;
+    while (end < s.size() && (std::isdigit(static_cast<unsigned char>(s[end])) || s[end] == ','))
+        ++end;
+    const std::string whole = s.substr(at, end - at);
+    if (whole.find(',') == std::string::npos) return s;
+    std::size_t group_start = 0;
+    for (std::size_t k = 0; k <= whole.size(); ++k) {
+        if (k < whole.size() && whole[k] != ',') continue;
+        const std::size_t length = k - group_start;
+        if (length == 0 || length > 3 || (group_start > 0 && length != 3)) return std::nullopt;
+        group_start = k + 1;
+    }
+    std::string digits;
+    for (char c : whole) {
+        if (c != ',') digits += c;
+    }
+    return s.substr(0, at) + digits + s.substr(end);
+}
+
+std::optional<double> typed_amount(std::string_view answer) {
+    const std::optional<std::string> s = without_thousands_commas(answer);
+    if (!s) return std::nullopt;
+    // An answer without a number at its start (empty, "Q", "ABC") is 0, as
+    // its numeric value is: the questions' way out.
+    const std::size_t length = number_prefix(*s);
+    if (length == 0) return 0.0;
+    if (length != s->size()) return std::nullopt;
+    return numeric_value(*s);
+}
+
 }  // namespace tw

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,18 @@ double numeric_value(std::string_view text);
 
 // True when the text (blanks around it allowed) is a number and nothing else.
 bool is_number_text(std::string_view text);
+
+// The text without its blanks and with the commas between the groups of
+// three digits of its whole part taken out ("1,234.56" -> "1234.56");
+// nullopt when a comma there stands out of place ("1,23", "1234,567").
+std::optional<std::string> without_thousands_commas(std::string_view text);
+
+// The value of an answer to an amount question: a number as numeric_value
+// reads it, whose whole part may part its digits into groups of three with
+// commas ("1,234.56" is 1234.56); an answer without a number at its start
+// (empty, "Q") is 0. An answer holding anything else after its number (a
+// comma out of place, letters) gives no value, so an amount is never
+// silently shortened.
+std::optional<double> typed_amount(std::string_view answer);
 
 }  // namespace tw

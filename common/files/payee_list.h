@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ using PayeeList = BoundedTable<Payee>;
 // NUL byte becomes one blank. A damaged file throws ProgramFailure (Other or
 // PastEnd); nothing is returned then.
 Loaded<PayeeList> read_payees(std::string_view bytes, int capacity);
+
+// A payee answer that chooses from the list: the number it names when the
+// answer is a number alone (blanks around it allowed), rounded to a whole
+// number; nullopt for any other answer, which is a name ("3M COMPANY").
+std::optional<double> payee_list_number(std::string_view answer);
 
 // The bytes of PAYEES: the count line with a blank before and after it
 // (" 12 "), then one line per entry, a one-blank memo written as NUL.

@@ -100,26 +100,41 @@ std::string transaction_file_bytes(const TransactionTable& table) {
     return out.take();
 }
 
-void rewrite_numbers_in_place(FileSystem& fs, const std::string& list_name,
-                              const std::map<int, std::int16_t>& new_numbers) {
-    const Where where = Where::RewriteStandardList;
-    std::optional<std::string> old = read_data_file(fs, list_name, kLargestListFile, where);
-    if (!old) throw ProgramFailure(FailureKind::FileNotFound, where, list_name + " is missing");
-    ItemReader in(*old, list_name, where);
+std::string renumbered_list_bytes(
+    std::string_view old_bytes, const std::string& list_name, Where where,
+    const std::function<std::int16_t(int position, std::int16_t number)>& renumber) {
+    ItemReader in(old_bytes, list_name, where);
     const int count = read_list_count(in);
     ItemWriter out;
-    out.reserve(old->size() + 16);
+    out.reserve(old_bytes.size() + 16);
     out.number(count).end_line();
     // Each record passes through one spare record; the month's table is
     // not touched.
     int position = 0;
     read_records(in, count, count, [&](Transaction spare) {
-        auto it = new_numbers.find(++position);
-        if (it != new_numbers.end()) spare.number = it->second;
+        spare.number = renumber(++position, spare.number);
         write_record(out, spare);
     });
     in.require_end();
-    fs.write(kRewriteWorkFile, out.bytes(), where);
+    return out.take();
+}
+
+std::string renumbered_list_bytes(std::string_view old_bytes, const std::string& list_name,
+                                  Where where, const std::map<int, std::int16_t>& new_numbers) {
+    return renumbered_list_bytes(old_bytes, list_name, where,
+                                 [&](int position, std::int16_t number) {
+                                     const auto it = new_numbers.find(position);
+                                     return it != new_numbers.end() ? it->second : number;
+                                 });
+}
+
+void rewrite_numbers_in_place(FileSystem& fs, const std::string& list_name,
+                              const std::map<int, std::int16_t>& new_numbers) {
+    const Where where = Where::RewriteStandardList;
+    std::optional<std::string> old = read_data_file(fs, list_name, kLargestListFile, where);
+    if (!old) throw ProgramFailure(FailureKind::FileNotFound, where, list_name + " is missing");
+    const std::string bytes = renumbered_list_bytes(*old, list_name, where, new_numbers);
+    fs.write(kRewriteWorkFile, bytes, where);
     try {
         fs.rename(kRewriteWorkFile, list_name, where);
     } catch (const ProgramFailure&) {

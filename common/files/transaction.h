@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -62,5 +63,17 @@ std::string transaction_file_bytes(const TransactionTable& table);
 // read_transactions does; every failure carries Where::RewriteStandardList.
 void rewrite_numbers_in_place(FileSystem& fs, const std::string& list_name,
                               const std::map<int, std::int16_t>& new_numbers);
+
+// The bytes of a list file with the number field of every record given by
+// `renumber(position, number)` (positions from 1); everything else as the
+// file's records hold it. A damaged list throws as read_transactions does,
+// with the Where given.
+std::string renumbered_list_bytes(
+    std::string_view old_bytes, const std::string& list_name, Where where,
+    const std::function<std::int16_t(int position, std::int16_t number)>& renumber);
+// The same with the numbers of rewrite_numbers_in_place: the record at
+// position p gets new_numbers[p], the others keep theirs.
+std::string renumbered_list_bytes(std::string_view old_bytes, const std::string& list_name,
+                                  Where where, const std::map<int, std::int16_t>& new_numbers);
 
 }  // namespace tw

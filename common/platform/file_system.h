@@ -38,6 +38,10 @@ class FileSystem {
     // temporary file in the same directory, which is flushed and renamed
     // over the old file. On failure the old file is left as it was.
     virtual void write(const std::string& name, std::string_view bytes, Where where) = 0;
+    // Makes the file with the bytes only when no file of the name exists,
+    // in one step: two programs doing so at once never both succeed, and
+    // the file is never seen half written. False when it existed.
+    virtual bool create_new(const std::string& name, std::string_view bytes, Where where) = 0;
     // Append the bytes (report files).
     virtual void append(const std::string& name, std::string_view bytes, Where where) = 0;
     // Delete a file; false when it did not exist.
@@ -61,6 +65,10 @@ class FileSystem {
     // The size of the file in bytes; nothing when it does not exist or the
     // size is unknown.
     virtual std::optional<std::uintmax_t> size(const std::string& /*name*/) { return std::nullopt; }
+    // Before a save replaces the file: throws ProgramFailure when the file
+    // was changed on disk (by another program) since this program read or
+    // wrote it. A file system that does not watch its files never throws.
+    virtual void check_unchanged(const std::string& /*name*/, Where /*where*/) {}
 };
 
 // Maps a DOS-style name to the host path it names, before case matching:

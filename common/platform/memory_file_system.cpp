@@ -67,6 +67,14 @@ void MemoryFileSystem::operation(Where where, const std::string& name, std::stri
         throw ProgramFailure(FailureKind::Other, where, name + ": input/output error");
 }
 
+void MemoryFileSystem::count_write(const std::string& name) {
+    ++writes_[key(name)];
+    for (const std::string& u : uncounted) {
+        if (key(u) == key(name)) return;
+    }
+    ++total_writes_;
+}
+
 void MemoryFileSystem::check_not_protected(Where where, const std::string& name) {
     if (protected_.count(key(name)))
         throw ProgramFailure(FailureKind::WriteProtected, where,
@@ -111,8 +119,16 @@ void MemoryFileSystem::write(const std::string& name, std::string_view bytes, Wh
     check_not_protected(where, name);
     check_writable(bytes, where, name);
     files_[key(name)] = std::string(bytes);
-    ++writes_[key(name)];
-    ++total_writes_;
+    count_write(name);
+}
+
+bool MemoryFileSystem::create_new(const std::string& name, std::string_view bytes, Where where) {
+    operation(where, name, bytes);
+    check_writable(bytes, where, name);
+    if (files_.count(key(name))) return false;
+    files_[key(name)] = std::string(bytes);
+    count_write(name);
+    return true;
 }
 
 void MemoryFileSystem::append(const std::string& name, std::string_view bytes, Where where) {
@@ -120,8 +136,7 @@ void MemoryFileSystem::append(const std::string& name, std::string_view bytes, W
     check_not_protected(where, name);
     check_writable(bytes, where, name);
     files_[key(name)] += bytes;
-    ++writes_[key(name)];
-    ++total_writes_;
+    count_write(name);
 }
 
 bool MemoryFileSystem::remove(const std::string& name, Where where) {
@@ -143,8 +158,7 @@ void MemoryFileSystem::rename(const std::string& from, const std::string& to, Wh
     std::string bytes = std::move(it->second);
     files_.erase(it);
     files_[key(to)] = std::move(bytes);
-    ++writes_[key(to)];
-    ++total_writes_;
+    count_write(to);
 }
 
 bool MemoryFileSystem::change_directory(const std::string& dir) {
@@ -174,6 +188,12 @@ int MemoryFileSystem::writes(const std::string& name) const {
 int MemoryFileSystem::reads(const std::string& name) const {
     auto it = reads_.find(key(name));
     return it == reads_.end() ? 0 : it->second;
+}
+
+std::map<std::string, std::string> MemoryFileSystem::data_contents() const {
+    std::map<std::string, std::string> out = files_;
+    for (const std::string& u : uncounted) out.erase(key(u));
+    return out;
 }
 
 std::vector<std::string> MemoryFileSystem::names() const {

@@ -19,6 +19,7 @@ class MemoryFileSystem : public FileSystem {
     // holds a file.
     bool directory_exists(const std::string& dir) override;
     void write(const std::string& name, std::string_view bytes, Where where) override;
+    bool create_new(const std::string& name, std::string_view bytes, Where where) override;
     void append(const std::string& name, std::string_view bytes, Where where) override;
     bool remove(const std::string& name, Where where) override;
     void rename(const std::string& from, const std::string& to, Where where) override;
@@ -34,8 +35,11 @@ class MemoryFileSystem : public FileSystem {
     std::string get(const std::string& name) const;  // "" when missing
     bool has(const std::string& name) const;
     // How often each file was written (write, append or rename onto it).
+    // total_writes leaves out the files named in `uncounted` (the lock on
+    // the books, which every run takes and gives back).
     int writes(const std::string& name) const;
     int total_writes() const { return total_writes_; }
+    std::set<std::string> uncounted;
     int reads(const std::string& name) const;
     std::vector<std::string> names() const;
 
@@ -62,6 +66,9 @@ class MemoryFileSystem : public FileSystem {
     std::optional<std::map<std::string, std::string>> files_at_stop;
     // All files by their names as the file system keeps them.
     const std::map<std::string, std::string>& contents() const { return files_; }
+    // The same without the files named in `uncounted` (the lock, while a
+    // program runs).
+    std::map<std::string, std::string> data_contents() const;
 
   private:
     static std::string key(const std::string& name);
@@ -69,6 +76,7 @@ class MemoryFileSystem : public FileSystem {
     // Counts an operation and applies the injected failures to it.
     void operation(Where where, const std::string& name, std::string_view bytes = {});
     void check_not_protected(Where where, const std::string& name);
+    void count_write(const std::string& name);
     std::set<std::string> protected_;
     long long operations_ = 0;
     std::map<std::string, std::string> files_;

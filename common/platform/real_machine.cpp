@@ -6,6 +6,7 @@
 #include "common/platform/clock.h"
 #include "common/platform/memory_gauge.h"
 #include "common/platform/printer_setting.h"
+#include "common/platform/processes.h"
 #include "common/platform/resource_directory.h"
 #include "common/platform/system_file_system.h"
 #include "common/platform/system_launcher.h"
@@ -33,6 +34,7 @@ int run_on_real_machine(const std::string& program, const std::function<int(Mach
         launcher.before_exec = [&] { terminal.hand_over(); };
         launcher.after_failed_exec = [&] { terminal.resume(); };
         SystemMemoryGauge memory;
+        SystemProcesses processes;
         Machine machine{
             terminal,
             clock,
@@ -41,7 +43,8 @@ int run_on_real_machine(const std::string& program, const std::function<int(Mach
             shell,
             launcher,
             memory,
-            resource_directory(program_directory, kHelpTextFile, TALLYWISE_RESOURCES_FROM_BIN)};
+            resource_directory(program_directory, kHelpTextFile, TALLYWISE_RESOURCES_FROM_BIN),
+            processes};
         return run(machine);
     });
 }

@@ -101,6 +101,29 @@ mode_t new_file_mode() {
     return 0666 & ~mask;
 }
 
+// The bytes in a new hidden temporary file beside the target, flushed to
+// disk; its path. A failure removes it and throws ProgramFailure.
+std::string write_temporary_beside(const std::string& target, std::string_view bytes, mode_t mode,
+                                   Where where, const std::string& what) {
+    std::string temp = join(directory_of(target), "." + base_name_of(target) + ".tmp.XXXXXX");
+    const int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) fail(errno, where, what);
+    auto give_up = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        fail(error, where, what);
+    };
+    fchmod(fd, mode);  // best effort: a file of another owner keeps ours
+    if (!write_all(fd, bytes)) give_up(errno);
+    if (fsync(fd) != 0 && errno != EINVAL) give_up(errno);  // EINVAL: cannot sync, nothing lost
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        fail(error, where, what);
+    }
+    return temp;
+}
+
 }  // namespace
 
 FailureKind failure_kind_of_errno(int error) {
@@ -217,22 +240,7 @@ void SystemFileSystem::write(const std::string& name, std::string_view bytes, Wh
     // The new contents go to a temporary file beside the target, which
     // replaces the target in one rename: the old file stays whole until the
     // new one is completely on disk.
-    std::string temp = join(directory_of(target), "." + base_name_of(target) + ".tmp.XXXXXX");
-    const int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) fail(errno, where, what);
-    auto give_up = [&](int error) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        fail(error, where, what);
-    };
-    fchmod(fd, mode);  // best effort: a file of another owner keeps ours
-    if (!write_all(fd, bytes)) give_up(errno);
-    if (fsync(fd) != 0 && errno != EINVAL) give_up(errno);  // EINVAL: cannot sync, nothing lost
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        fail(error, where, what);
-    }
+    const std::string temp = write_temporary_beside(target, bytes, mode, where, what);
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
@@ -241,6 +249,22 @@ void SystemFileSystem::write(const std::string& name, std::string_view bytes, Wh
     // The rename itself reaches the disk with the directory; a directory
     // that cannot be synced leaves the new file unsure, which is reported.
     if (const int error = sync_directory_path(directory_of(target))) fail(error, where, what);
+}
+
+bool SystemFileSystem::create_new(const std::string& name, std::string_view bytes, Where where) {
+    const std::string target = host_path(name);
+    const std::string what = "cannot write " + name + " (" + target + ")";
+    // The bytes go to a temporary file first; a hard link then gives it
+    // the name, which fails when the name is taken: the file appears whole
+    // or not at all.
+    const std::string temp = write_temporary_beside(target, bytes, new_file_mode(), where, what);
+    const int linked = ::link(temp.c_str(), target.c_str());
+    const int error = linked == 0 ? 0 : errno;
+    ::unlink(temp.c_str());
+    if (error == EEXIST) return false;
+    if (error != 0) fail(error, where, what);
+    if (const int e = sync_directory_path(directory_of(target))) fail(e, where, what);
+    return true;
 }
 
 void SystemFileSystem::append(const std::string& name, std::string_view bytes, Where where) {

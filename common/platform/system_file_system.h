@@ -18,6 +18,7 @@ class SystemFileSystem : public FileSystem {
     bool exists(const std::string& name) override;
     bool directory_exists(const std::string& dir) override;
     void write(const std::string& name, std::string_view bytes, Where where) override;
+    bool create_new(const std::string& name, std::string_view bytes, Where where) override;
     void append(const std::string& name, std::string_view bytes, Where where) override;
     bool remove(const std::string& name, Where where) override;
     void rename(const std::string& from, const std::string& to, Where where) override;

@@ -42,8 +42,8 @@ std::string account_cell(const AccountTable& accounts, int number) {
     std::string cell = FormatPicture("##  ", number) + a.name;
     if (cell.size() < kBalanceColumn) cell.resize(kBalanceColumn, ' ');
     cell +=
-        a.opening == 0 ? std::string(kAmountWidth, ' ') : FormatPicture(kBalancePicture, a.opening);
-    if (a.current != 0) cell += FormatPicture(kBalancePicture, a.current);
+        a.opening == 0 ? std::string(kAmountWidth, ' ') : FitPicture(kBalancePicture, a.opening);
+    if (a.current != 0) cell += FitPicture(kBalancePicture, a.current);
     return cell;
 }
 
@@ -71,8 +71,17 @@ std::string page_amount_text(double value) {
     for (char& d : decimals) {
         if (d == ' ') d = '0';
     }
-    if (std::fabs(value) >= 1000 && whole.size() > 3) whole.insert(whole.size() - 3, ",");
+    // A figure too wide for its place keeps the cell's width: without the
+    // comma, then in whole units, then as asterisks.
+    if (std::fabs(value) >= 1000 && whole.size() > 3 && sign.size() + whole.size() < kWholeWidth)
+        whole.insert(whole.size() - 3, ",");
     whole = sign + whole;
+    if (whole.size() > kWholeWidth) {
+        const std::string units = FormatPicture(std::string(kAmountWidth, '#'), value);
+        return units.size() == kAmountWidth && units.find('%') == std::string::npos
+                   ? units
+                   : std::string(kAmountWidth, '*');
+    }
     if (whole.size() < kWholeWidth) whole.insert(0, kWholeWidth - whole.size(), ' ');
     return whole + "." + decimals;
 }

@@ -21,12 +21,13 @@ std::string account_cell(const AccountTable& accounts, int number);
 // one after it.
 std::string account_cell_line(const AccountTable& accounts, int left, int right);
 
-// The amount text of the account pages, 11 characters while it fits: 11
+// The amount text of the account pages, always 11 characters: 11
 // blanks within 0.0001 of 0; otherwise the value's shortest decimal form
 // without a leading zero, cut (not rounded) to two decimals, with one
 // comma before the last three digits of a whole part of 1000 or more, and
 // eight characters before the decimal point (".50" as "        .50",
-// 1234567.891 as "1234,567.89").
+// 1234567.891 as "1234,567.89"). A figure too wide for that goes without
+// its comma, then in whole units, then as 11 asterisks.
 std::string page_amount_text(double value);
 
 // The 40-column cell of an account page: the number in two columns, two

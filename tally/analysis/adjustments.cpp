@@ -1,6 +1,7 @@
 #include "tally/analysis/adjustments.h"
 
 #include "common/checks/picture_format.h"
+#include "common/files/amount_limit.h"
 #include "common/files/number_text.h"
 #include "tally/tally.h"
 
@@ -31,9 +32,18 @@ void ask_on_bottom_row(Console& c, std::string_view prompt, void (Console::*inpu
 }
 
 std::optional<double> ask_adjustment(Console& c) {
-    ask_on_bottom_row(c, "ENTER ANY ADJUSTMENT  [QUIT]", &Console::double_input);
-    if (c.answer.empty()) return std::nullopt;
-    return RoundCents(c.double_value);
+    for (;;) {
+        ask_on_bottom_row(c, "ENTER ANY ADJUSTMENT  [QUIT]", &Console::line_input);
+        if (c.answer.empty()) return std::nullopt;
+        const std::optional<double> typed = typed_amount(c.answer);
+        if (typed && !amount_too_large(RoundCents(*typed))) return RoundCents(*typed);
+        // No amount, or one too large: said on the input row, and asked
+        // again.
+        c.beep();
+        ask_on_bottom_row(
+            c, std::string(typed ? kAmountTooLarge : kAmountNotUnderstood) + "  PRESS RETURN",
+            &Console::single_key);
+    }
 }
 
 void show_final_balance(Tally& t, double balance) {

@@ -23,7 +23,9 @@ void ask_on_bottom_row(Console& c, std::string_view prompt, void (Console::*inpu
 
 // Row 25 cleared, "ENTER ANY ADJUSTMENT  [QUIT]" at column 10 and an amount
 // read on that row (the screen never scrolls): the adjustment rounded to
-// cents, nothing for an empty answer.
+// cents, nothing for an empty answer. Thousands commas are read; an answer
+// that is no amount, or one of 10,000,000.00 or more, is said on that row
+// and asked again.
 std::optional<double> ask_adjustment(Console& c);
 
 // "THE BALANCE AFTER SCANNING THE TRANSACTIONS IS:  " and the balance at

@@ -1,6 +1,7 @@
 #include "tally/analysis/month_passes.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -80,20 +81,41 @@ void count_into(double& balance, const Transaction& r, int side) {
     balance = RoundCents(side == 1 ? balance - r.amount : balance + r.amount);
 }
 
+// The month's transaction file with the flags of the table. A month cut
+// to the table's limit keeps its later records as the file has them.
+std::string month_back_bytes(Tally& t, const std::string& name, bool cut) {
+    const std::optional<std::string> old = cut ? t.machine.files.read(name) : std::nullopt;
+    if (!old) return transaction_file_bytes(t.transactions);
+    Loaded<TransactionTable> whole = read_transactions(*old, name, kMaxTableCapacity);
+    const int count = std::min(t.transactions.count(), whole.table.count());
+    for (int j = 1; j <= count; ++j) whole.table.at(j).cleared = t.transactions.at(j).cleared;
+    return transaction_file_bytes(whole.table);
+}
+
+// While the flags answered are not written, a hang-up keeps them aside.
+// The pass ended by the hang-up (or a failure) leaves the month for the
+// program's end to keep: only a pass that ends normally takes it back.
+struct UnwrittenFlags {
+    Tally& t;
+    int exceptions = std::uncaught_exceptions();
+    UnwrittenFlags(Tally& tally, MonthYear m, bool cut) : t(tally) {
+        t.unwritten_pass = [&tally, m, cut] {
+            const std::string name = scan_file_names(tally, m).transaction;
+            return Tally::UnwrittenMonth{m.month, m.year, name, month_back_bytes(tally, name, cut)};
+        };
+    }
+    ~UnwrittenFlags() {
+        if (std::uncaught_exceptions() == exceptions) t.unwritten_pass = nullptr;
+    }
+    UnwrittenFlags(const UnwrittenFlags&) = delete;
+    UnwrittenFlags& operator=(const UnwrittenFlags&) = delete;
+};
+
 }  // namespace
 
 void write_month_back(Tally& t, MonthYear m, bool cut) {
     const std::string name = scan_file_names(t, m).transaction;
-    std::string bytes;
-    const std::optional<std::string> old = cut ? t.machine.files.read(name) : std::nullopt;
-    if (old) {
-        Loaded<TransactionTable> whole = read_transactions(*old, name, kMaxTableCapacity);
-        const int count = std::min(t.transactions.count(), whole.table.count());
-        for (int j = 1; j <= count; ++j) whole.table.at(j).cleared = t.transactions.at(j).cleared;
-        bytes = transaction_file_bytes(whole.table);
-    } else {
-        bytes = transaction_file_bytes(t.transactions);
-    }
+    const std::string bytes = month_back_bytes(t, name, cut);
     t.console.message_line(kSavingTransactionData);
     t.machine.files.write(name, bytes, Where::WriteTransactions);
 }
@@ -120,6 +142,7 @@ bool reconcile_month(Tally& t, int account, MonthYear m, bool cut, double& balan
     bool changed = false;
     bool going_on = true;
     const int count = t.transactions.count();
+    const UnwrittenFlags unwritten(t, m, cut);
     for (int j = 1; j <= count; ++j) {
         Transaction& r = t.transactions.at(j);
         const int side = bank_side(r, account);

@@ -42,14 +42,15 @@ std::optional<double> ask_ending_balance(Tally& t) {
         c.new_line();
         c.tab(kQuestionColumn);
         c.print("ENTER THE STATEMENT'S ENDING BALANCE  [NONE]");
-        c.double_input();
+        const std::optional<double> typed = c.amount_input();
         if (c.answer.empty()) return std::nullopt;
-        if (!is_number_text(c.answer)) {
+        // Thousands commas are read; a text without a number is no balance.
+        if (!typed || (*typed == 0 && !is_number_text(c.answer))) {
             refuse(c, "THE BALANCE MUST BE AN AMOUNT - REENTER");
-        } else if (std::fabs(c.double_value) >= kBalanceLimit) {
+        } else if (std::fabs(*typed) >= kBalanceLimit) {
             refuse(c, "THE BALANCE MUST BE BELOW 1,000,000,000,000.00 - REENTER");
         } else {
-            return RoundCents(c.double_value);
+            return RoundCents(*typed);
         }
     }
 }

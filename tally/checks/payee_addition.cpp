@@ -16,6 +16,7 @@ int add_typed_payee(Tally& t, const Payee& typed) {
         if (!(a.empty() || a == "Y" || a == "y")) return 0;
     }
     t.payees.append(Payee{typed.name, typed.memo.empty() ? std::string(" ") : typed.memo});
+    t.payee_numbering.appended();
     t.list_changed = true;
     return t.payees.count();
 }

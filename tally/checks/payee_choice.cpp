@@ -114,10 +114,10 @@ PayeeAnswer ask_payee(Tally& t) {
             if (search_payees(t, a.substr(1))) return PayeeAnswer::Listed;
             continue;
         }
-        if (a[0] >= '0' && a[0] <= '9') {
-            const double p = std::nearbyint(numeric_value(a));
-            if (p >= 1 && p <= t.payees.count()) {
-                take_listed_payee(t, static_cast<int>(p));
+        // A number alone chooses from the list; "3M COMPANY" is a name.
+        if (const std::optional<double> p = payee_list_number(a)) {
+            if (*p >= 1 && *p <= t.payees.count()) {
+                take_listed_payee(t, static_cast<int>(*p));
                 return PayeeAnswer::Listed;
             }
             continue;

@@ -27,16 +27,17 @@ double ask_check_amount(Tally& t) {
         c.new_line();
         c.tab(kLeftMargin);
         c.print("ENTER AMOUNT OF CHECK");
-        c.double_input();
-        const double amount = RoundCents(c.double_value);
-        if (amount == 0) return 0;
-        if (amount_too_large(amount)) {
-            // More than the figures and the words of a check can show.
+        const std::optional<double> typed = c.amount_input();
+        const double amount = RoundCents(typed.value_or(0));
+        if (!typed || amount_too_large(amount)) {
+            // No amount, or more than a transaction may hold: said, and
+            // asked again.
             c.beep();
             c.tab(kLeftMargin);
-            c.print_line(kAmountTooLarge);
+            c.print_line(typed ? kAmountTooLarge : kAmountNotUnderstood);
             continue;
         }
+        if (amount == 0) return 0;
         if (amount > 0) return amount;
     }
 }

@@ -126,7 +126,7 @@ void run_command_loop(Tally& t, const CommandTable& commands,
 }
 
 std::string listed_totals_text(int count, double total) {
-    return FormatPicture("####  ", count) + FormatPicture("#######,.##", total);
+    return FormatPicture("####  ", count) + FitPicture("#######,.##", total);
 }
 
 void invalid_key(Tally& t) {

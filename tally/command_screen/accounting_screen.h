@@ -29,7 +29,7 @@ void draw_frame(Tally& t);
 void invalid_key(Tally& t);
 
 // The count of listed transactions with the picture "####  " followed by
-// their total with "#######,.##" (17 characters while they fit).
+// their total with "#######,.##", fitted to its width (17 characters).
 std::string listed_totals_text(int count, double total);
 
 // The steps around a command of a command screen, for the screens that run

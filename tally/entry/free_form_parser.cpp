@@ -33,6 +33,16 @@ int account_value(std::string_view text) {
     return static_cast<int>(std::nearbyint(numeric_value(text)));
 }
 
+// The amount at the start of the line. Thousands commas are read as in
+// the amount questions; a comma out of place makes the line's amount
+// unreadable rather than cut at the comma.
+double amount_value(std::string_view text, bool& unreadable) {
+    if (text.find(',') == std::string_view::npos) return numeric_value(text);
+    const std::optional<double> typed = typed_amount(text);
+    unreadable = !typed;
+    return typed.value_or(0);
+}
+
 }  // namespace
 
 int entry_error(double amount, int first_account, int second_account) {
@@ -50,6 +60,8 @@ std::string entry_error_text(int error) {
             return "FIRST ACCOUNT NUMBER IS IN ERROR";
         case 3:
             return "SECOND ACCOUNT NUMBER IS IN ERROR";
+        case kAmountUnreadable:
+            return kAmountNotUnderstood;
         default:
             return "";
     }
@@ -62,6 +74,7 @@ std::string entry_error_text(int error, double amount) {
 
 FreeFormFields parse_free_form(std::string_view line, char delimiter) {
     FreeFormFields f;
+    bool unreadable = false;
     std::string_view rest = without_leading_blanks(line);
 
     // The amount ends at the first blank, unless a point comes before it
@@ -70,16 +83,16 @@ FreeFormFields parse_free_form(std::string_view line, char delimiter) {
     const std::size_t p = position_of(rest, '.');
     const std::size_t q = position_of(rest, ' ');
     if (q > 0 && (p == 0 || p + 3 > q)) {
-        f.amount = numeric_value(rest.substr(0, q - 1));
+        f.amount = amount_value(rest.substr(0, q - 1), unreadable);
         rest = from_position(rest, q);
     } else if (p > 0) {
-        f.amount = numeric_value(rest.substr(0, p + 2));
+        f.amount = amount_value(rest.substr(0, p + 2), unreadable);
         rest = from_position(rest, p + 3);
     } else {
         // Neither a blank nor a point: the whole line is the amount and
         // there are no accounts.
-        f.amount = RoundCents(numeric_value(rest));
-        f.error = entry_error(f.amount, 0, 0);
+        f.amount = RoundCents(amount_value(rest, unreadable));
+        f.error = unreadable ? kAmountUnreadable : entry_error(f.amount, 0, 0);
         return f;
     }
     rest = without_leading_blanks(rest);
@@ -122,7 +135,8 @@ FreeFormFields parse_free_form(std::string_view line, char delimiter) {
     }
 
     f.amount = RoundCents(f.amount);
-    f.error = entry_error(f.amount, f.first_account, f.second_account);
+    f.error =
+        unreadable ? kAmountUnreadable : entry_error(f.amount, f.first_account, f.second_account);
     return f;
 }
 

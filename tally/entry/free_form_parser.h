@@ -23,21 +23,25 @@ struct FreeFormFields {
     // code is then 0.
     bool search_code_overflow = false;
     // The first failing check: 0 none, 1 amount, 2 first account, 3 second
-    // account.
+    // account, kAmountUnreadable an amount with a comma out of place.
     int error = 0;
 };
+
+// The error of a free-form amount that holds a comma not between groups
+// of three digits ("1,23.45"): the line is asked again, never cut there.
+inline constexpr int kAmountUnreadable = 4;
 
 // Parses one line typed in free-form mode.
 FreeFormFields parse_free_form(std::string_view line, char delimiter);
 
 // The first failing check of a transaction: 1 when the amount is not above
-// 0 or is too large for an amount (1,000,000,000.00 or more), 2 when the
+// 0 or is too large for an amount (10,000,000.00 or more), 2 when the
 // first account is not 1 to 75, 3 when the second one is not; 0 when it
 // passes. Nothing tests that the two accounts differ or that an account
 // has a name.
 int entry_error(double amount, int first_account, int second_account);
 
-// The message of a failed check (1 to 3), without the "   REENTER" that
+// The message of a failed check (1 to 4), without the "   REENTER" that
 // follows it on the screen.
 std::string entry_error_text(int error);
 // The same for a transaction of that amount: a failed amount check says

@@ -3,12 +3,14 @@
 #include <map>
 
 #include "common/files/bounded_table.h"
+#include "common/files/commit_set.h"
 #include "common/files/file_size_limit.h"
 #include "common/files/number_text.h"
 #include "common/files/standard_transactions.h"
+#include "tally/entry/transaction_entry.h"
+#include "tally/months/saving.h"
 #include "tally/screen/closed_banner.h"
 #include "tally/tally.h"
-#include "tally/entry/transaction_entry.h"
 
 namespace tw {
 
@@ -87,7 +89,22 @@ void rewrite_standard_list(Tally& t, const std::string& list_name,
     for (std::size_t k = 0; k < handled.size(); ++k) {
         numbers[static_cast<int>(k) + 1] = handled[k].payee_used;
     }
-    rewrite_numbers_in_place(t.machine.files, list_name, numbers);
+    if (!t.list_changed || t.payees_damaged) {
+        rewrite_numbers_in_place(t.machine.files, list_name, numbers);
+        return;
+    }
+    // A payee added here is not in PAYEES yet: the list names it by its
+    // number, so both reach the disk together or neither does.
+    const Where where = Where::RewriteStandardList;
+    const auto old = read_data_file(t.machine.files, list_name, kLargestListFile, where);
+    if (!old) throw ProgramFailure(FailureKind::FileNotFound, where, list_name + " is missing");
+    CommitSet set(t.machine.files);
+    add_payee_file(t, set);
+    set.add(list_name, renumbered_list_bytes(*old, list_name, where, numbers),
+            Where::WriteStandardList);
+    set.commit();
+    t.payee_numbering.written();
+    t.list_changed = false;
 }
 
 void enter_standard_transactions(Tally& t) {

@@ -170,12 +170,12 @@ bool change_field(Tally& t, int number, int field, EntryPlace place) {
         double amount = 0;
         for (;;) {
             c.print("ENTER AMOUNT");
-            c.double_input();
-            amount = c.double_value;
-            if (amount_too_large(amount)) {
+            const std::optional<double> typed = c.amount_input();
+            amount = typed.value_or(0);
+            if (!typed || amount_too_large(RoundCents(amount))) {
                 c.begin_line();
                 c.tab(c.message_column);
-                c.print(kAmountTooLarge);
+                c.print(typed ? kAmountTooLarge : kAmountNotUnderstood);
             } else if (amount >= 0) {
                 break;
             }

@@ -212,18 +212,18 @@ FormResult prompted_entry(Tally& t) {
     double amount = 0;
     for (;;) {
         put(t, 10, 13, "ENTER AMOUNT  [QUIT]");
-        c.double_input();
+        const std::optional<double> typed = c.amount_input();
         answer = c.answer;
-        amount = RoundCents(c.double_value);
+        amount = RoundCents(typed.value_or(0));
         if (begins_with_star(answer)) return quit_prompted_form(t, FormEnd::Switch, answer);
         // Nothing, 0 or a negative amount leaves the form.
-        if (!(amount >= 0.005)) return quit_prompted_form(t, FormEnd::Quit, answer);
-        if (!amount_too_large(amount)) break;
-        // A sum too large for an amount is refused like an account number
-        // out of its range, and the amount is asked again.
+        if (typed && !(amount >= 0.005)) return quit_prompted_form(t, FormEnd::Quit, answer);
+        if (typed && !amount_too_large(amount)) break;
+        // No amount, or a sum too large for one, is refused like an account
+        // number out of its range, and the amount is asked again.
         c.locate(kErrorRow, c.message_column);
         c.beep();
-        c.print(kAmountTooLarge);
+        c.print(typed ? kAmountTooLarge : kAmountNotUnderstood);
         c.print("  PRESS RETURN");
         c.single_key();
         clear_row(t, kErrorRow);
@@ -313,9 +313,20 @@ Confirmation store(Tally& t) {
 bool change_amount(Tally& t) {
     Console& c = t.console;
     EntryState& e = t.entry;
-    put(t, 15, c.message_column, "ENTER AMOUNT");
-    c.double_input();
-    e.slot.amount = RoundCents(c.double_value);
+    std::optional<double> typed;
+    for (bool refused = false;; refused = true) {
+        put(t, 15, c.message_column, "ENTER AMOUNT");
+        typed = c.amount_input();
+        if (typed) {
+            if (refused) clear_row(t, 16);
+            break;
+        }
+        // No amount: said below the question, which is asked again.
+        clear_row(t, 16);
+        put(t, 16, c.message_column, kAmountNotUnderstood);
+        clear_row(t, 15, c.message_column);
+    }
+    e.slot.amount = RoundCents(*typed);
     const int error = entry_error(e.slot.amount, e.slot.first_account, e.slot.second_account);
     if (error == 0) return true;
     e.error = error;

@@ -1,5 +1,6 @@
 #include "tally/listings/search_windows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,7 +11,9 @@ namespace tw {
 SearchWindow amount_window(std::string_view answer) {
     const std::size_t star = answer.find('*');
     if (star == std::string_view::npos) {
-        const double value = numeric_value(answer);
+        // Thousands commas are read as at the amount questions.
+        const std::optional<std::string> plain = without_thousands_commas(answer);
+        const double value = numeric_value(plain ? std::string_view(*plain) : answer);
         return {value - kAmountMargin, value + kAmountMargin};
     }
     std::string text(answer);
@@ -25,7 +28,9 @@ SearchWindow amount_window(std::string_view answer) {
     const int k = star < point ? static_cast<int>(point - star)
                                : static_cast<int>(point) - static_cast<int>(star) + 1;
     const double width = std::pow(10.0, k);
-    return {base - kAmountMargin, base + width - kAmountMargin};
+    // A "*" four or more places right of the point leaves a width at or
+    // below the margin: the window still holds B itself.
+    return {base - kAmountMargin, base + std::max(width - kAmountMargin, kAmountMargin)};
 }
 
 SearchWindow code_window(std::string_view answer) {

@@ -18,7 +18,8 @@ inline constexpr double kAmountMargin = 0.0001;
 
 // The amounts an amount answer (G, the query's amount) stands for.
 //
-// Without a "*": the amount typed only (value - 0.0001 to value + 0.0001).
+// Without a "*": the amount typed only (value - 0.0001 to value + 0.0001);
+// thousands commas are read ("1,234.56").
 //
 // With a "*", a wildcard for its own digit and every digit to its right up
 // to the decimal point: a point is appended when the answer has none; every
@@ -28,7 +29,8 @@ inline constexpr double kAmountMargin = 0.0001;
 // of the point, one more when it stands right of it. The window holds the
 // cent amounts from B to B + 10^k - 0.01: 12* is 120.00 to 129.99, 1*2.50
 // 100.00 to 199.99, 12.* 12.00 to 12.99, 12.5* 12.50 to 12.59, a lone "*"
-// 0.00 to 9.99. Both bounds lie 0.0001 inside the neighbouring cent, so an
+// 0.00 to 9.99; a "*" three or more places right of the point holds B only
+// (12.000* and 12.0000* are 12.00). Both bounds lie 0.0001 inside the neighbouring cent, so an
 // amount such as 0.1 + 0.2 kept through RoundCents falls on the right side
 // of them.
 SearchWindow amount_window(std::string_view answer);

@@ -13,7 +13,7 @@ std::string transaction_line_columns(int position, const Transaction& r) {
     std::string line;
     line.reserve(kCommentColumn - 1);
     line += FormatPicture("####  ", position);
-    line += FormatPicture("#######,.##", r.amount);
+    line += FitPicture("#######,.##", r.amount);
     line += FormatPicture("####  ", r.first_account);
     line += FormatPicture("##  ", r.second_account);
     line += short_date(r.date);

@@ -14,7 +14,13 @@ constexpr std::size_t kSecondKeyWidth = 30;
 
 class EditedPayees final : public EditedList {
   public:
-    explicit EditedPayees(Tally& t) : t_(t) {}
+    // Deletes and sorts move payees under the numbers the standard lists
+    // use: the numbering follows them until PAYEES is written.
+    explicit EditedPayees(Tally& t) : t_(t) { t_.payee_numbering.follow(t_.payees.count()); }
+    // Left without a change, nothing has moved.
+    ~EditedPayees() override {
+        if (!t_.list_changed) t_.payee_numbering.written();
+    }
 
     const Texts& texts() const override {
         static constexpr Texts kTexts{
@@ -42,9 +48,16 @@ class EditedPayees final : public EditedList {
     std::string& second(int entry) override { return t_.payees.at(entry).memo; }
     void append(std::string first, std::string second) override {
         t_.payees.append(Payee{std::move(first), std::move(second)});
+        t_.payee_numbering.appended();
     }
-    void erase(int entry) override { t_.payees.erase(entry); }
-    void exchange(int a, int b) override { std::swap(t_.payees.at(a), t_.payees.at(b)); }
+    void erase(int entry) override {
+        t_.payees.erase(entry);
+        t_.payee_numbering.erased(entry);
+    }
+    void exchange(int a, int b) override {
+        std::swap(t_.payees.at(a), t_.payees.at(b));
+        t_.payee_numbering.exchanged(a, b);
+    }
     std::string sort_key(int entry) override {
         const Payee& p = t_.payees.at(entry);
         return key_field(p.name, 40) + key_field(p.memo, kSecondKeyWidth);

@@ -11,6 +11,7 @@ namespace tw {
 
 namespace {
 
+// Rows of entries on one screen page (a blank row and the pause follow).
 constexpr int kScreenPage = 22;
 
 // The pause after every 22nd entry on the screen; false when the answer
@@ -26,9 +27,9 @@ bool screen_page_pause(Tally& t) {
 
 // One entry to the destination: its listing lines (counted as one printed
 // line) and its 123.PRN record.
-void output_entry(Tally& t, EditedList& list, int entry) {
+void output_entry(Tally& t, EditedList& list, int entry, const std::vector<std::string>& lines) {
     bool first_line = true;
-    for (const std::string& line : listing_lines(list, entry)) {
+    for (const std::string& line : lines) {
         LineEnd end;
         if (!first_line) end = LineEnd{.printer_lines = 0, .page_check = false};
         output_line(t, line, end);
@@ -61,12 +62,23 @@ void display_list(Tally& t, EditedList& list) {
     const bool on_screen = output_destination(t) == OutputDestination::Screen;
     if (on_screen) c.clear();
     bool quit = false;
+    // Rows shown since the last pause: a page holds 22 rows of entries, so
+    // an entry whose name takes two rows never scrolls off unseen.
+    int rows = 0;
+    std::vector<std::string> lines =
+        list.count() > 0 ? listing_lines(list, 1) : std::vector<std::string>{};
     for (int entry = 1; entry <= list.count() && !quit; ++entry) {
-        output_entry(t, list, entry);
+        output_entry(t, list, entry, lines);
+        rows += static_cast<int>(lines.size());
+        if (entry < list.count()) lines = listing_lines(list, entry + 1);
+        const bool page_full =
+            rows >= kScreenPage ||
+            (entry < list.count() && rows + static_cast<int>(lines.size()) > kScreenPage);
         // F7 at a pause sends the rest elsewhere; the pauses are the
         // screen's.
-        if (entry % kScreenPage == 0 && output_destination(t) == OutputDestination::Screen) {
+        if (page_full && output_destination(t) == OutputDestination::Screen) {
             quit = !screen_page_pause(t);
+            rows = 0;
         }
     }
     close_output(t);

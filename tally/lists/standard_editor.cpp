@@ -112,6 +112,7 @@ void save_list(Tally& t) {
                 Where::WriteStandardList);
     }
     set.commit();
+    if (t.list_changed) t.payee_numbering.written();
     t.list_changed = false;
     t.changed = false;
 }

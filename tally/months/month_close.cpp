@@ -147,13 +147,14 @@ void close_month(Tally& t) {
         c.clear();
         display_status_data(t);
         add_month_files(t, set);
+        add_restored_work(t, set);
         set.commit();
     } catch (const ProgramFailure&) {
         before.restore(t);
         build_account_pages(t);
         throw;
     }
-    forget_recovery(t);
+    restored_work_saved(t);
 
     c.press_any_key();
 }

@@ -1,8 +1,10 @@
 #include "tally/months/saving.h"
 
 #include "common/files/account.h"
+#include "common/files/file_size_limit.h"
 #include "common/files/payee_list.h"
 #include "common/files/search_code_list.h"
+#include "common/files/standard_transactions.h"
 #include "common/files/transaction.h"
 #include "tally/months/recovery.h"
 #include "tally/screen/closed_banner.h"
@@ -41,17 +43,49 @@ void add_check_numbers(Tally& t, CommitSet& set) {
     }
 }
 
+// The standard lists whose payee numbers follow the payees moved by the
+// payee editor; a missing list names no payee, and one that cannot be read
+// is named and left as it is.
+void add_renumbered_standard_lists(Tally& t, CommitSet& set) {
+    const Where where = Where::RewriteStandardList;
+    for (const StandardList& list : kStandardLists) {
+        bool renumbered = false;
+        std::string bytes;
+        try {
+            const auto old =
+                read_data_file(t.machine.files, list.file_name, kLargestListFile, where);
+            if (!old) continue;
+            bytes =
+                renumbered_list_bytes(*old, list.file_name, where, [&](int, std::int16_t number) {
+                    const std::int16_t now = t.payee_numbering.now(number);
+                    renumbered = renumbered || now != number;
+                    return now;
+                });
+        } catch (const ProgramFailure&) {
+            Console& c = t.console;
+            c.begin_line();
+            c.tab(c.message_column);
+            message_pause_erase(t, "FILE '" + std::string(list.file_name) +
+                                       "' IS DAMAGED - ITS PAYEE NUMBERS NOT CHANGED");
+            continue;
+        }
+        if (renumbered) set.add(list.file_name, std::move(bytes), Where::WriteStandardList);
+    }
+}
+
 }  // namespace
 
 void add_payee_file(Tally& t, CommitSet& set) {
-    if (list_file_writable(t, t.payees_damaged, kPayeesFile))
-        set.add(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
+    if (!list_file_writable(t, t.payees_damaged, kPayeesFile)) return;
+    set.add(kPayeesFile, payee_file_bytes(t.payees), Where::WritePayees);
+    if (t.payee_numbering.moved()) add_renumbered_standard_lists(t, set);
 }
 
 void write_payee_file(Tally& t) {
     CommitSet set(t.machine.files);
     add_payee_file(t, set);
     set.commit();
+    t.payee_numbering.written();
 }
 
 void write_search_code_file(Tally& t) {
@@ -110,10 +144,14 @@ void save_month(Tally& t) {
     if (t.search_codes_changed) add_search_code_file(t, set);
     if (t.changed && !month_closed(t)) add_month_files(t, set);
     if (t.changed && month_closed(t)) add_check_numbers(t, set);
+    // A standard list taken back goes with it, and the recovery file whose
+    // work this save writes goes away in the same commit.
+    add_restored_work(t, set);
     set.commit();
+    if (t.list_changed) t.payee_numbering.written();
     t.list_changed = false;
     t.search_codes_changed = false;
-    if (!set.empty()) forget_recovery(t);
+    if (!set.empty()) restored_work_saved(t);
     t.console.new_line();
 }
 

@@ -309,6 +309,12 @@ bool screen_pause_check(Tally& t, bool may_pause) {
         return !o.quit;
     if (!may_pause || o.inside_analysis || o.screen_lines < kPauseLines) return !o.quit;
     Console& c = t.console;
+    // A line printed on the prompt's row would be covered by the prompt:
+    // the page moves up one row first, so every line stays readable.
+    if (c.screen.row() > kPauseRow) {
+        scroll_listing_area(c.screen, t.screen_attribute());
+        c.screen.locate(kPauseRow, 1);
+    }
     const int row = c.screen.row(), col = c.screen.col();
     c.locate(kPauseRow, kPauseColumn);
     c.print(kPausePrompt);

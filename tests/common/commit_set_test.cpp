@@ -165,6 +165,88 @@ TEST(CommitSet, OnlyOurOwnWorkFilesAreStray) {
     for (const Case& c : cases) EXPECT_EQ(is_stray_work_file(c.name), c.stray) << c.name;
 }
 
+TEST_F(HostFiles, ANewFileIsMadeOnlyWhenTheNameIsFree) {
+    // The lock's way of making a file: whole, once, and no temporary file
+    // left beside it.
+    EXPECT_TRUE(files.create_new("INUSE", "first", Where::BooksLock));
+    EXPECT_FALSE(files.create_new("INUSE", "second", Where::BooksLock));
+    EXPECT_EQ(get("INUSE"), "first");
+    EXPECT_EQ(names(), (std::vector<std::string>{"INUSE"}));
+}
+
+TEST(CommitSet, AFileRemovedWithTheSaveGoesInTheSameCommit) {
+    // Killed at each operation: the removed file is there exactly while the
+    // old contents stand.
+    auto fresh = [] {
+        MemoryFileSystem m;
+        m.put("T09.88", "old");
+        m.put("R09.88", "kept work");
+        return m;
+    };
+    MemoryFileSystem whole = fresh();
+    CommitSet set(whole);
+    set.add("T09.88", "new", Where::WriteTransactions);
+    set.remove_with("R09.88");
+    set.commit();
+    EXPECT_EQ(whole.names(), (std::vector<std::string>{"T09.88"}));
+    for (long long stop = 1; stop <= whole.operations(); ++stop) {
+        SCOPED_TRACE(stop);
+        MemoryFileSystem m = fresh();
+        m.stop_at_operation = stop;
+        CommitSet again(m);
+        again.add("T09.88", "new", Where::WriteTransactions);
+        again.remove_with("R09.88");
+        again.commit();
+        MemoryFileSystem after;
+        for (const auto& [name, bytes] : *m.files_at_stop) after.put(name, bytes);
+        finish_interrupted_save(after);
+        remove_stray_work_files(after, "");
+        EXPECT_EQ(after.has("R09.88"), after.get("T09.88") == "old");
+    }
+}
+
+TEST(CommitSet, ARecordWhoseFilesCannotBeSeenIsKeptUnlessItsDirectoryIsPlainlyThere) {
+    // A09.88 and its new file are both gone: on an empty mount point the
+    // record waits for the disk; in a directory with other files it was
+    // renamed and removed since, and the rest of the save is finished.
+    for (const bool others : {false, true}) {
+        SCOPED_TRACE(others ? "other files there" : "an empty directory");
+        MemoryFileSystem m;
+        m.directories.insert("/BOOKS");
+        m.put("CONTROL.$$$", "new control");
+        if (others) m.put("/BOOKS/A08.88", "August");
+        m.put(kCommitRecordFile,
+              "\"COMMIT\",2\r\n\"CONTROL.$$$\",\"CONTROL\"\r\n"
+              "\"/BOOKS/A09.88.$$$\",\"/BOOKS/A09.88\"\r\n\"END\"\r\n");
+        if (others) {
+            EXPECT_TRUE(finish_interrupted_save(m));
+            EXPECT_EQ(m.get("CONTROL"), "new control");
+            EXPECT_FALSE(m.has(kCommitRecordFile));
+        } else {
+            EXPECT_THROW(finish_interrupted_save(m), SaveOutOfReach);
+            EXPECT_TRUE(m.has(kCommitRecordFile));
+            EXPECT_TRUE(m.has("CONTROL.$$$"));
+        }
+    }
+}
+
+TEST(CommitSet, ATargetInADirectoryThatIsNotThereIsRefusedBeforeAnyWrite) {
+    MemoryFileSystem m;
+    m.put("CONTROL", "old");
+    CommitSet set(m);
+    set.add("CONTROL", "new", Where::WriteControl);
+    set.add("/MNT/BOOKS/A09.88", "accounts", Where::WriteAccounts);
+    try {
+        set.commit();
+        ADD_FAILURE() << "no failure";
+    } catch (const ProgramFailure& f) {
+        EXPECT_EQ(
+            std::string(f.what()),
+            "DIRECTORY '/MNT/BOOKS/' IS MISSING - MOUNT ITS DISK OR CREATE IT, THEN SAVE AGAIN");
+    }
+    EXPECT_EQ(m.operations(), 0);
+}
+
 TEST(CommitSet, ASecondFileForATargetReplacesTheFirst) {
     MemoryFileSystem m;
     CommitSet set(m);
@@ -178,29 +260,65 @@ TEST(CommitSet, ASecondFileForATargetReplacesTheFirst) {
     EXPECT_EQ(m.names(), (std::vector<std::string>{"CONTROL", "T09.88"}));
 }
 
-TEST(TerminationSignals, TheFirstSignalIsNotedTheSecondEndsAtOnce) {
-    int to_parent[2];
-    ASSERT_EQ(pipe(to_parent), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        install_termination_handlers(nullptr);
-        raise(SIGHUP);
-        // Still running, with the signal noted.
-        const char noted = static_cast<char>(pending_termination());
-        if (write(to_parent[1], &noted, 1) != 1) _exit(2);
-        raise(SIGTERM);
-        _exit(3);  // not reached: the second signal ended the program
+TEST(TerminationSignals, RepeatedSignalsAreNotedAndEndNothingUnlessTheProgramNoLongerListens) {
+    // A child process takes the signals: closing a terminal sends SIGHUP
+    // twice, and SIGTERM, SIGINT and SIGQUIT from kill follow. With the
+    // usual patience they are all noted (the first is kept) and the program
+    // goes on to keep its work; with no patience left a second signal ends
+    // it at once, unless the work is being kept already.
+    struct Case {
+        const char* name;
+        int patience;
+        bool keeping;
+        int status;  // the child's exit status
+    };
+    const Case cases[] = {
+        {"usual patience", kTerminationPatienceSeconds, false, 3},
+        {"no patience", 0, false, 128 + SIGHUP},
+        {"no patience, keeping the work", 0, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int to_parent[2];
+        ASSERT_EQ(pipe(to_parent), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            install_termination_handlers(nullptr, c.patience);
+            raise(SIGHUP);
+            // Still running, with the signal noted.
+            const char noted = static_cast<char>(pending_termination());
+            if (write(to_parent[1], &noted, 1) != 1) _exit(2);
+            if (c.keeping) keeping_work_before_the_end();
+            for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) raise(sig);
+            _exit(pending_termination() == SIGHUP ? 3 : 4);
+        }
+        close(to_parent[1]);
+        char noted = 0;
+        EXPECT_EQ(read(to_parent[0], &noted, 1), 1);
+        close(to_parent[0]);
+        EXPECT_EQ(noted, SIGHUP);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
     }
-    close(to_parent[1]);
-    char noted = 0;
-    EXPECT_EQ(read(to_parent[0], &noted, 1), 1);
-    close(to_parent[0]);
-    EXPECT_EQ(noted, SIGHUP);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+}
+
+TEST(TerminationSignals, InterruptAndQuitAreNotedAsTermination) {
+    for (int sig : {SIGINT, SIGQUIT}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            install_termination_handlers(nullptr);
+            raise(sig);
+            _exit(pending_termination() == sig ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << sig;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << sig;
+    }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr double kAscentGap = 9 - 0.629 * 12;
 struct PdfEditRig : EditRig {
     test::TempDir dir;
     PdfPrinter pdf;
-    Machine pdf_machine{terminal, clock, files, pdf, shell, launcher, memory, ""};
+    Machine pdf_machine{terminal, clock, files, pdf, shell, launcher, memory, "", processes};
 
     explicit PdfEditRig(const CheckStock& stock = {})
         : pdf({dir.path, std::nullopt}, stock, clock) {}
@@ -77,9 +77,9 @@ TEST(PdfTestCheck, EachFieldStandsAtItsLineAndColumnWhereverTheCheckIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.paper) + " " + c.position + " " + c.offset);
-        PdfEditRig m(parse_check_stock(std::string(c.paper), std::string(c.position),
-                                       *c.offset ? std::optional<std::string>(c.offset)
-                                                 : std::nullopt));
+        PdfEditRig m(
+            parse_check_stock(std::string(c.paper), std::string(c.position),
+                              *c.offset ? std::optional<std::string>(c.offset) : std::nullopt));
         m.put_layout(test::example_layout());
         m.put_payees(3);
         EXPECT_EQ(m.run_pdf(kTestCheck).end, RunResult::End::WaitingForKey);

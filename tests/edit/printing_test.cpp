@@ -6,6 +6,7 @@
 #include "common/checks/check_print.h"
 #include "common/errors/failure.h"
 #include "edit_rig.h"
+#include "support/refused_amounts.h"
 
 namespace tw {
 namespace {
@@ -74,7 +75,8 @@ TEST(TestCheck, BlinkingToPrinterWhilePrinting) {
     m.put_payees(1);
     WatchingPrinter printer(m.terminal);
     Machine machine{m.terminal, m.clock,    m.files,  printer,
-                    m.shell,    m.launcher, m.memory, m.machine.program_directory};
+                    m.shell,    m.launcher, m.memory, m.machine.program_directory,
+                    m.processes};
     m.terminal.type("615100<Enter>1<Enter><Enter>x");
     test::run_edit_headless(machine);
     EXPECT_EQ(printer.shown_text, "TO PRINTER");
@@ -107,9 +109,9 @@ TEST(TestCheck, SmallAmountBackToTheMenu) {
     EXPECT_EQ(m.printer.output(), "");
 }
 
-TEST(TestCheck, AnAmountOfAThousandMillionOrMoreIsRefusedAndAskedAgain) {
+TEST(TestCheck, AnAmountOfTenMillionOrMoreOrNoAmountIsRefusedAndAskedAgain) {
     const CheckLayout layout = test::example_layout();
-    for (const char* amount : {"1e306", "1e10", "1000000000"}) {
+    for (const auto& [amount, message] : test::kRefusedAmounts) {
         SCOPED_TRACE(amount);
         EditRig m;
         m.put_layout(layout);
@@ -118,7 +120,7 @@ TEST(TestCheck, AnAmountOfAThousandMillionOrMoreIsRefusedAndAskedAgain) {
         RunResult r =
             m.run(std::string("615") + amount + "<Enter><Enter>25<Enter>1<Enter><Enter>x");
         EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
-        EXPECT_TRUE(m.showed("         AMOUNT MUST BE LESS THAN 1,000,000,000.00  PRESS RETURN? "));
+        EXPECT_TRUE(m.showed("         " + std::string(message) + "  PRESS RETURN? "));
         EXPECT_EQ(m.terminal.beeps(), 1);
         // The amount asked again is the one printed.
         EXPECT_EQ(m.printer.output(),
@@ -127,9 +129,9 @@ TEST(TestCheck, AnAmountOfAThousandMillionOrMoreIsRefusedAndAskedAgain) {
     EditRig m;
     m.put_layout(layout);
     m.put_payees(1);
-    m.run("615999999999.99<Enter>1<Enter><Enter>x");
+    m.run("6159,999,999.99<Enter>1<Enter><Enter>x");
     EXPECT_EQ(m.printer.output(),
-              check_print_bytes(layout, 999999999.99, 3650, "PAYEE 1", "MEMO 1", 1234));
+              check_print_bytes(layout, 9999999.99, 3650, "PAYEE 1", "MEMO 1", 1234));
     EXPECT_EQ(m.terminal.beeps(), 0);
 }
 
@@ -171,6 +173,16 @@ TEST(TestCheck, ConfirmedPayeeTakesTheWindowAwayBeforeTheInsertCheckLines) {
         EXPECT_EQ(m.row(row).find("PAYEE"), std::string::npos) << "row " << row;
         EXPECT_EQ(m.row(row).find("MEMO"), std::string::npos) << "row " << row;
     }
+}
+
+TEST(TestCheck, ANameStartingWithDigitsIsANewName) {
+    EditRig m;
+    m.put_layout(test::example_layout());
+    m.put_payees(5);
+    m.record_screens();
+    m.run("61525<Enter>3M COMPANY<Enter>REF<Enter><Enter>x");
+    EXPECT_TRUE(m.showed("         MAKE CHECK PAYABLE TO:  3M COMPANY"));
+    EXPECT_NE(m.printer.output().find("3M COMPANY"), std::string::npos);
 }
 
 TEST(TestCheck, FewPayeesNoHintAndNumberOutsideAskedAgain) {
@@ -238,7 +250,8 @@ TEST(TestCheck, PrinterFailureEndsTheProgramWritingNothing) {
     m.put_payees(1);
     BrokenPrinter printer;
     Machine machine{m.terminal, m.clock,    m.files,  printer,
-                    m.shell,    m.launcher, m.memory, m.machine.program_directory};
+                    m.shell,    m.launcher, m.memory, m.machine.program_directory,
+                    m.processes};
     m.terminal.type("61343<Enter><Enter>550<Enter>1<Enter><Enter>xx");
     RunResult r = test::run_edit_headless(machine);
     EXPECT_EQ(r.end, RunResult::End::Exited);
@@ -299,8 +312,8 @@ TEST(OverlayLines, ARefusedSelectionIsWipedFromThePrompt) {
         RunResult r = m.run(std::string("612") + key);
         SCOPED_TRACE(key);
         EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
-        EXPECT_EQ(m.row(12), std::string(21, ' ') + "SELECT TO CHANGE  [QUIT]? " +
-                                 std::string(33, ' '));
+        EXPECT_EQ(m.row(12),
+                  std::string(21, ' ') + "SELECT TO CHANGE  [QUIT]? " + std::string(33, ' '));
     }
 }
 

@@ -60,9 +60,13 @@ TEST(EditSaveCommit, TheLayoutAndItsMarkAreOneSave) {
         m.files.fail_at_operation = fail;
         // The failure is reported and the program ends after a key.
         const RunResult r = m.run(std::string(kSaveKeys) + "x");
-        EXPECT_EQ(r.end, RunResult::End::Exited);
-        EXPECT_EQ(r.exit_code, 1);
-        EXPECT_TRUE(m.shows("PROGRAM TERMINATING"));
+        // The last operation gives the lock back as the run ends: a lock
+        // left behind is taken over at the next start.
+        if (fail < operations) {
+            EXPECT_EQ(r.end, RunResult::End::Exited);
+            EXPECT_EQ(r.exit_code, 1);
+            EXPECT_TRUE(m.shows("PROGRAM TERMINATING"));
+        }
         EXPECT_TRUE(old_or_new(start_again(m.files.contents()), old_set, new_set));
     }
 }

@@ -2,6 +2,7 @@
 // menu, cancelling a checking account and the function keys.
 #include <gtest/gtest.h>
 
+#include "common/files/books_lock.h"
 #include "edit_rig.h"
 
 namespace tw {
@@ -202,6 +203,34 @@ TEST(EditLeaving, F6ScreenAndTheNewNumberOnThePrinterParameters) {
     EXPECT_EQ(m.text(5, 19, 41), "PRINTER PARAMETERS FOR ACCOUNT NUMBER 70 ");
     // Back in the selection that F6 interrupted.
     EXPECT_TRUE(m.shows("SELECT TO CHANGE  [QUIT]? "));
+}
+
+TEST(EditStart, TheBooksHeldByAnotherSessionAreRefusedAndTallysLockIsTakenOver) {
+    // Another session: its lock stays, no file is touched.
+    EditRig refused;
+    refused.processes.alive = {77};
+    refused.files.put(kBooksLockFile, lock_bytes({"TALLY", 77, "BOOKKEEPER", 4276, 66600}));
+    const auto before = refused.files.contents();
+    RunResult r = refused.run("x");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(refused.shows("THE BOOKS IN THIS DIRECTORY ARE IN USE BY"));
+    EXPECT_TRUE(refused.shows("TALLY, PROCESS 77 ON BOOKKEEPER, SINCE 9/15/88 18:30"));
+    EXPECT_TRUE(refused.shows("FINISH THAT SESSION FIRST, THEN START TLY_EDIT AGAIN"));
+    EXPECT_EQ(refused.files.contents(), before);
+
+    // TALLY that started TLY_EDIT in its place (the same process): taken
+    // over without a word, and given back when TLY_EDIT ends.
+    EditRig m;
+    m.files.put(kBooksLockFile, lock_bytes({"TALLY", m.processes.id, "BOOKKEEPER", 4276, 66600}));
+    std::string held;
+    m.terminal.on_key_wait = [&](const HeadlessTerminal&) {
+        if (held.empty()) held = m.files.get(kBooksLockFile);
+    };
+    r = m.run("64343<Enter><F5>Y3");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_FALSE(m.shows("THE BOOKS"));
+    EXPECT_EQ(parse_lock(held)->program, "TLY_EDIT");
+    EXPECT_FALSE(m.files.has(kBooksLockFile));
 }
 
 TEST(EditLeaving, QuitWithoutSavingWritesNothing) {

@@ -1,6 +1,7 @@
 // TLY_INIT's first run: no CONTROL in the directory.
 #include <gtest/gtest.h>
 
+#include "common/files/books_lock.h"
 #include "init_rig.h"
 
 namespace tw {
@@ -83,7 +84,9 @@ TEST(InitFirstRun, EnterAtEveryDefaultCreatesTheEightFilesThenF5StartsTally) {
     EXPECT_EQ(m.files.get("T09.88"), "0\r\n");
     for (std::string_view list : test::kListNames)
         EXPECT_EQ(m.files.get(std::string(list)), "0\r\n");
-    EXPECT_EQ(m.files.names().size(), 8u);
+    // And the lock, which TALLY started in TLY_INIT's place takes over.
+    EXPECT_EQ(m.files.names().size(), 9u);
+    EXPECT_EQ(parse_lock(m.files.get(kBooksLockFile))->program, "TLY_INIT");
     // Each written once (the monthly pair through its commit's renames).
     for (const std::string& name : m.files.names()) EXPECT_EQ(m.files.writes(name), 1) << name;
 

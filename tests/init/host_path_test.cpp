@@ -57,7 +57,8 @@ TEST(InitHostPath, ACapitalisedPathFindsTheMixedCaseDirectoryTyped) {
     RecordingShell shell;
     RecordingLauncher launcher({"TALLY.EXE"});
     FixedMemoryGauge memory{1000};
-    Machine machine{terminal, clock, files, printer, shell, launcher, memory, ""};
+    FixedProcesses processes;
+    Machine machine{terminal, clock, files, printer, shell, launcher, memory, "", processes};
     terminal.type(std::string(test::kFirstRunToSequence) + "<Enter><Enter>" + typed + "<Enter>");
     try {
         run_tly_init(machine);
@@ -83,7 +84,8 @@ TEST(InitHostPath, ADirectoryThatIsNotThereIsAPathError) {
     RecordingShell shell;
     RecordingLauncher launcher({"TALLY.EXE"});
     FixedMemoryGauge memory{1000};
-    Machine machine{terminal, clock, files, printer, shell, launcher, memory, ""};
+    FixedProcesses processes;
+    Machine machine{terminal, clock, files, printer, shell, launcher, memory, "", processes};
     terminal.type(std::string(test::kFirstRunToSequence) + "<Enter><Enter>" + dir.path +
                   "/missing<Enter>");
     try {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "common/files/books_lock.h"
 #include "init_rig.h"
 #include "support/month_fixture.h"
 
@@ -94,6 +95,18 @@ TEST(InitMainMenu, QuitClearsTheScreenInSevenOnZero) {
         EXPECT_EQ(m.terminal.screen().at(1, 1).attr, 0x07);
         EXPECT_EQ(m.files.total_writes(), 0);
     }
+}
+
+TEST(InitStart, TheBooksHeldByAnotherSessionAreRefusedWithoutTouchingAnyFile) {
+    LaterRun m;
+    m.processes.alive = {77};
+    m.files.put(kBooksLockFile, lock_bytes({"TLY_EDIT", 77, "BOOKKEEPER", 4276, 66600}));
+    const auto before = m.files.contents();
+    const RunResult r = m.run("x");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(m.shows("TLY_EDIT, PROCESS 77 ON BOOKKEEPER, SINCE 9/15/88 18:30"));
+    EXPECT_TRUE(m.shows("FINISH THAT SESSION FIRST, THEN START TLY_INIT AGAIN"));
+    EXPECT_EQ(m.files.contents(), before);
 }
 
 TEST(InitMainMenu, RunTallywiseStartsTallyOrSaysItIsMissing) {

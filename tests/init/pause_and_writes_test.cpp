@@ -92,7 +92,8 @@ struct WatchedInit {
     RecordingShell shell;
     RecordingLauncher launcher{{"TALLY.EXE"}};
     FixedMemoryGauge memory{1000};
-    Machine machine{terminal, clock, files, printer, shell, launcher, memory, ""};
+    FixedProcesses processes;
+    Machine machine{terminal, clock, files, printer, shell, launcher, memory, "", processes};
     Initializer in{machine};
     WatchedInit() { files.keys = &in.console.fkeys; }
     void run(std::string_view keys) {

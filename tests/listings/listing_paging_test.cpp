@@ -120,5 +120,39 @@ TEST(ListingPaging, QAtThePauseEndsTheListing) {
     EXPECT_FALSE(abandon_signal_left(on.t));
 }
 
+// Every line of a long screen listing stands in full on some screen the
+// user sees: none is left under the pause prompt on row 24.
+TEST(ListingPaging, EveryLineOfALongListingIsReadableOnSomeScreen) {
+    constexpr int kCount = 320;
+    std::vector<Transaction> month;
+    for (int i = 1; i <= kCount; ++i) month.push_back(txn(5, 61, 1, "ITEM " + std::to_string(i)));
+    const char* const commands[] = {
+        "T1-320<Enter>", "F61<Enter>",   "G5<Enter>",   "R<Enter>",
+        "J61<Enter>",    "SITEM<Enter>", "O5<Enter>\\",
+    };
+    for (const char* command : commands) {
+        ListingRig m(month);
+        m.run(std::string(command) + std::string(kCount / 21 + 1, ' '));
+        std::vector<bool> seen(kCount + 1, false);
+        for (const std::string& screen : m.screens) {
+            for (int r = 1; r <= 25; ++r) {
+                const std::string row = test::dump_row(screen, r);
+                if (row.size() < 60 || row[4] != ' ' || row.find_first_not_of(' ') >= 4) continue;
+                const int n = std::atoi(row.substr(0, 4).c_str());
+                const std::string comment = "ITEM " + std::to_string(n);
+                if (n < 1 || n > kCount) continue;
+                if (row.substr(6, 11) == "       5.00" &&
+                    row.substr(53) == comment + std::string(80 - 53 - comment.size(), ' '))
+                    seen[static_cast<std::size_t>(n)] = true;
+            }
+        }
+        std::string missing;
+        for (int n = 1; n <= kCount; ++n)
+            if (!seen[static_cast<std::size_t>(n)]) missing += " " + std::to_string(n);
+        EXPECT_EQ(missing, "") << command;
+        EXPECT_EQ(m.t.listed_count, kCount) << command;
+    }
+}
+
 }  // namespace
 }  // namespace tw

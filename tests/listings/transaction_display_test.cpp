@@ -54,6 +54,13 @@ TEST(TransactionSearches, ListWhatTheyFind) {
         {"G25.00<Enter>", {6}},
         {"G2*.<Enter>", {6, 7, 8}},
         {"G-1<Enter>", {}},
+        // A "*" far right of the point still finds the amount itself.
+        {"G25.0000*<Enter>", {6}},
+        {"G25.00000*<Enter>", {6}},
+        {"G25.000*<Enter>", {6}},
+        {"G25.0*<Enter>", {6, 8}},
+        // The query's amount takes the same window.
+        {"O25.0000*<Enter>\\", {6}},
         // R: an empty answer is code 0; "*" stands for any last digits.
         {"R<Enter>", {2, 4, 5}},
         {"R12<Enter>", {1}},
@@ -68,6 +75,56 @@ TEST(TransactionSearches, ListWhatTheyFind) {
         m.run(c.keys);
         EXPECT_EQ(m.listed(), c.listed) << c.keys << "\n" << m.last_screen();
     }
+}
+
+TEST(TransactionSearches, AWildcardRightOfThePointInGAndTheQuery) {
+    const std::vector<Transaction> cents = {txn(0.19, 61, 1), txn(0.2, 61, 1), txn(0.29, 61, 1),
+                                            txn(0.3, 61, 1),  txn(12, 61, 1),  txn(12.01, 61, 1)};
+    const SearchCase cases[] = {
+        {"G.2*<Enter>", {2, 3}},     {"O.2*<Enter>\\", {2, 3}},  {"G12.0000*<Enter>", {5}},
+        {"O12.0000*<Enter>\\", {5}}, {"G12.00000*<Enter>", {5}}, {"G12.0*<Enter>", {5, 6}},
+    };
+    for (const SearchCase& c : cases) {
+        ListingRig m(cents);
+        m.run(c.keys);
+        EXPECT_EQ(m.listed(), c.listed) << c.keys << "\n" << m.last_screen();
+    }
+}
+
+// Amounts too wide for the amount column, as older files may hold them:
+// every other field keeps its columns on the screen and in ACTLIST, the
+// total on row 25 keeps its width, and a save writes the amounts unchanged.
+TEST(TransactionSearches, AmountsTooWideForTheirColumnMoveNoField) {
+    const std::vector<Transaction> month = {txn(1234567.89, 61, 1, "A MILLION", 3, 101),
+                                            txn(12345678, 61, 12, "TWELVE MILLION", 4, 102),
+                                            txn(-123456789012.5, 2, 61, "HUGE", 5, 103)};
+    struct Row {
+        const char* amount;
+        const char* comment;
+    };
+    const Row rows[] = {
+        {" 1234567.89", "A MILLION"}, {"12345678.00", "TWELVE MILLION"}, {"***********", "HUGE"}};
+    ListingRig m(month);
+    m.run("T1-3<Enter><F7><F7>T1-3<Enter>N<Enter>U");
+    const std::string actlist = m.files.get("ACTLIST");
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const std::string line = transaction_line(k + 1, month[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(line.substr(6, 11), rows[k].amount);
+        EXPECT_EQ(line.substr(17, 4), k == 2 ? "   2" : "  61");
+        EXPECT_EQ(line.substr(37, 12),
+                  "     " + std::to_string(k + 3) + "   " + std::to_string(101 + k));
+        EXPECT_EQ(line.substr(53), rows[k].comment);
+        EXPECT_NE(actlist.find(line + "\r\n"), std::string::npos);
+    }
+    const std::string first = m.screens[static_cast<std::size_t>(m.first_wait_showing("HUGE"))];
+    EXPECT_EQ(test::dump_row(first, 3).substr(0, 17), "   1   1234567.89");
+    EXPECT_EQ(test::dump_row(first, 25).substr(0, 17), "   3  ***********");
+    // Read and saved again, the amounts are as the file held them.
+    TransactionTable table(320);
+    for (const Transaction& r : month) table.append(r);
+    EXPECT_EQ(m.files.writes("T09.88"), 1);
+    EXPECT_EQ(m.files.get("T09.88"), transaction_file_bytes(table));
 }
 
 TEST(TransactionSearches, TheLineOnTheScreenAndTheRunningTotals) {

@@ -5,6 +5,7 @@
 
 #include "common/console/headless_terminal.h"
 #include "common/errors/failure.h"
+#include "common/files/books_lock.h"
 #include "common/files/commit_set.h"
 #include "common/platform/memory_file_system.h"
 #include "support/headless_machine.h"
@@ -24,13 +25,17 @@ class LoggedFiles : public FileSystem {
     explicit LoggedFiles(MemoryFileSystem& files) : files_(files) {}
 
     std::optional<std::string> read(const std::string& name) override {
-        read_log.push_back(name);
+        // The lock, which every run looks at, is left out.
+        if (name != kBooksLockFile) read_log.push_back(name);
         return files_.read(name);
     }
     bool exists(const std::string& name) override { return files_.exists(name); }
     void write(const std::string& name, std::string_view bytes, Where where) override {
         files_.write(name, bytes, where);
         if (!is_commit_work_file(name)) written.push_back(name);
+    }
+    bool create_new(const std::string& name, std::string_view bytes, Where where) override {
+        return files_.create_new(name, bytes, where);
     }
     void append(const std::string& name, std::string_view bytes, Where where) override {
         files_.append(name, bytes, where);
@@ -50,6 +55,10 @@ class LoggedFiles : public FileSystem {
         files_.sync_directory(name, where);
     }
     bool write_protected(const std::string& name) override { return files_.write_protected(name); }
+    bool directory_exists(const std::string& dir) override { return files_.directory_exists(dir); }
+    void check_unchanged(const std::string& name, Where where) override {
+        files_.check_unchanged(name, where);
+    }
     std::optional<std::uintmax_t> size(const std::string& name) override {
         return files_.size(name);
     }
@@ -73,8 +82,8 @@ class LoggedFiles : public FileSystem {
 // the edit command does in a closed month.
 struct AccountingRig : HeadlessMachine {
     LoggedFiles logged{files};
-    Machine logged_machine{terminal, clock,    logged, printer,
-                           shell,    launcher, memory, "/opt/tallywise"};
+    Machine logged_machine{terminal, clock,  logged,           printer,  shell,
+                           launcher, memory, "/opt/tallywise", processes};
     Tally t{logged_machine};
     // The screen as shown at each key wait.
     std::vector<std::string> screens;

@@ -4,9 +4,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/files/books_lock.h"
+
 namespace tw::test {
 
-HeadlessMachine::HeadlessMachine() = default;
+HeadlessMachine::HeadlessMachine() {
+    files.uncounted.insert(kBooksLockFile);
+}
 
 std::string source_file(const std::string& relative_path) {
     std::ifstream in(std::string(TALLYWISE_SOURCE_DIR) + "/" + relative_path, std::ios::binary);

@@ -29,7 +29,9 @@ struct HeadlessMachine {
     RecordingShell shell;
     RecordingLauncher launcher;
     FixedMemoryGauge memory{345678};
-    Machine machine{terminal, clock, files, printer, shell, launcher, memory, "/opt/tallywise"};
+    FixedProcesses processes;
+    Machine machine{terminal,         clock,    files, printer, shell, launcher, memory,
+                    "/opt/tallywise", processes};
 
     // Puts the real EDATA220 of the source tree into the current directory.
     void install_help_texts();

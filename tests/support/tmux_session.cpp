@@ -59,6 +59,21 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
     if (run(cmd) != 0) throw std::runtime_error("cannot start tmux: " + cmd);
 }
 
+TmuxSession::TmuxSession(InteractiveShell, const std::string& directory) {
+    socket_ = "tallywise-test-" + std::to_string(getpid()) + "-" +
+              std::to_string(reinterpret_cast<std::uintptr_t>(this) % 100000);
+    target_ = "t";
+    const std::string cmd =
+        "tmux -u -L " + socket_ + " -f /dev/null new-session -d -s t -x 80 -y 25 -c " +
+        quoted(directory) + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e ASAN_OPTIONS=detect_leaks=0 " +
+        quoted("env PS1='books> ' bash --norc --noprofile -i");
+    if (run(cmd) != 0) throw std::runtime_error("cannot start tmux: " + cmd);
+}
+
+void TmuxSession::kill_session() {
+    run("tmux -L " + socket_ + " kill-session -t " + target_);
+}
+
 TmuxSession::~TmuxSession() {
     run("tmux -L " + socket_ + " kill-server");
 }
@@ -122,17 +137,9 @@ bool TmuxSession::wait_for(const std::string& text, int attempts) {
     return false;
 }
 
-namespace {
-
-struct Step {
-    std::string awaited;
-    std::string text;  // typed literally, then Enter when `enter`
-    bool enter = false;
-};
-
-::testing::AssertionResult take_steps(TmuxSession& s, const std::vector<Step>& steps,
-                                      int attempts = 3000) {
-    for (const Step& step : steps) {
+::testing::AssertionResult take_steps(TmuxSession& s, const std::vector<TmuxStep>& steps,
+                                      int attempts) {
+    for (const TmuxStep& step : steps) {
         if (!s.wait_for(step.awaited, attempts))
             return ::testing::AssertionFailure() << "no \"" << step.awaited << "\"\n"
                                                  << s.capture();
@@ -141,8 +148,6 @@ struct Step {
     }
     return ::testing::AssertionSuccess();
 }
-
-}  // namespace
 
 ::testing::AssertionResult enter_accounting_screen(TmuxSession& s) {
     return take_steps(s, {{"Press any key", " "},

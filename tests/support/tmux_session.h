@@ -15,6 +15,11 @@ class TmuxSession {
     // The same with more environment settings for the program ("NAME=value").
     TmuxSession(const std::string& program, const std::string& directory,
                 const std::vector<std::string>& environment);
+    // An interactive shell (bash, prompt "books> ") in `directory` instead
+    // of a program: the test types the command that starts a program, as a
+    // user does.
+    struct InteractiveShell {};
+    TmuxSession(InteractiveShell, const std::string& directory);
     // The same with arguments for the program.
     TmuxSession(const std::string& program, const std::string& directory,
                 const std::vector<std::string>& environment,
@@ -39,6 +44,9 @@ class TmuxSession {
     int program_pid();
     // A tmux format expanded for the pane ("#{cursor_flag}", "#{cursor_y}").
     std::string display(const std::string& format);
+    // Kills the tmux session, as closing the terminal window does: the
+    // pane's terminal goes away under whatever runs in it.
+    void kill_session();
 
   private:
     int run(const std::string& command, std::string* output = nullptr);
@@ -47,6 +55,18 @@ class TmuxSession {
 };
 
 bool tmux_available();
+
+// A step of a tmux run: the text awaited on the screen (within `attempts`
+// captures), then the text typed literally, then the Enter key when
+// `enter`.
+struct TmuxStep {
+    std::string awaited;
+    std::string text;
+    bool enter = false;
+};
+// The steps in order; fails with the screen when a text does not come.
+::testing::AssertionResult take_steps(TmuxSession& s, const std::vector<TmuxStep>& steps,
+                                      int attempts = 3000);
 
 // TALLY from its opening notice to the accounting screen of the month
 // CONTROL names: a key, selection 1 and Enter at the month question. Fails

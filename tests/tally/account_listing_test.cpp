@@ -64,6 +64,22 @@ TEST(DisplayAccounts, ARangeShowsTwoCellsToALineFromRowThree) {
     EXPECT_TRUE(w.row(12).find("ENTER COMMAND") != std::string::npos);
 }
 
+// Balances too wide for their picture keep the cell's width: without
+// commas, in whole units, or as asterisks; the neighbour stays in place.
+TEST(DisplayAccounts, BalancesTooWideForTheirPictureKeepTheCell) {
+    EntryRig m;
+    m.files.put("A09.88", accounts_with({{3, "\"HOUSE\",1234567.5,-999999800"},
+                                         {4, "\"PHONE\",12.5,0"},
+                                         {5, "\"BOOKS\",-1234567890.4,123456789012"},
+                                         {6, "\"CAR\",7,8"}}));
+    m.run("A3-6<Enter>");
+    const EntryWait& w = m.last();
+    EXPECT_EQ(w.row(3), row_of({{1, head(" 3", "HOUSE") + " 1234567.50" + " -999999800"},
+                                {41, head(" 4", "PHONE") + "      12.50"}}));
+    EXPECT_EQ(w.row(4), row_of({{1, head(" 5", "BOOKS") + "-1234567890" + "***********"},
+                                {41, head(" 6", "CAR") + "       7.00" + "       8.00"}}));
+}
+
 TEST(DisplayAccounts, OneAccountStandsAloneInTheLeftColumn) {
     ListingRig m;
     m.run("A5<Enter>");

@@ -395,7 +395,8 @@ TEST(AccountingScreen, ListedCountAndTotalOnRowTwentyFive) {
 
     EXPECT_EQ(listed_totals_text(0, 0), "   0         0.00");
     EXPECT_EQ(listed_totals_text(3, -45.5), "   3       -45.50");
-    EXPECT_EQ(listed_totals_text(12345, 12345678.9), "%12345  %12,345,678.90");
+    // A total too wide for its picture keeps the width.
+    EXPECT_EQ(listed_totals_text(12345, 12345678.9), "%12345  12345678.90");
 }
 
 TEST(AccountingScreen, ListedTotalsPrintedWhenOutputGoesToThePrinter) {

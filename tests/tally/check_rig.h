@@ -81,8 +81,8 @@ inline std::string check61_layout() {
 struct CheckRig : HeadlessMachine {
     FrameTerminal keys;
     CheckPrinter check_printer;
-    Machine check_machine{keys,  clock,    files,  check_printer,
-                          shell, launcher, memory, "/opt/tallywise"};
+    Machine check_machine{
+        keys, clock, files, check_printer, shell, launcher, memory, "/opt/tallywise", processes};
     Tally t{check_machine};
     std::vector<EntryWait> waits;
 

@@ -307,6 +307,21 @@ TEST(Verify, ShowsTheRunningBalanceAndChangesNothing) {
     }
 }
 
+// An adjustment takes thousands commas; one that is no amount, or of ten
+// million or more, is said on the input row and asked again.
+TEST(Adjustments, ThousandsCommasAndRefusedAnswers) {
+    AnalysisRig m;
+    m.put_transactions(1, 1988, kJanuary);
+    m.analyse(std::string(kReconcile61) +
+              "Y"
+              "1,000<Enter>1,00<Enter><Enter>10000000<Enter><Enter>");
+    EXPECT_EQ(m.row(8), row_of({{30, "1,000.00        1,450.00"}}));
+    EXPECT_EQ(m.row(9), std::string(80, ' '));
+    EXPECT_TRUE(m.shown("ENTER THE AMOUNT AS 1234.56 OR 1,234.56  PRESS RETURN"));
+    EXPECT_TRUE(m.shown("AMOUNT MUST BE LESS THAN 10,000,000.00  PRESS RETURN"));
+    EXPECT_EQ(m.row(25), row_of({{10, "ENTER ANY ADJUSTMENT  [QUIT]? "}}));
+}
+
 TEST(Adjustments, EachIsAddedAndShownBelowTheLast) {
     AnalysisRig m;
     m.put_transactions(1, 1988, kJanuary);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/platform/printer_setting.h"
+#include "support/accounting_rig.h"
 #include "support/pdf_reading.h"
 #include "support/temp_dir.h"
-#include "support/accounting_rig.h"
 #include "tally/output/output_indicator.h"
 #include "tally/output/spreadsheet_record.h"
 #include "tally/tally.h"
@@ -407,7 +407,8 @@ TEST(DeleteDirectedFiles, DeletesActlist) {
 // The accounting rig with the real printer of a TALLYWISE_PRINTER setting.
 struct SystemPrinterRig : test::HeadlessMachine {
     std::unique_ptr<Printer> real_printer;
-    Machine printing_machine{terminal, clock, files, *real_printer, shell, launcher, memory, ""};
+    Machine printing_machine{terminal, clock,  files, *real_printer, shell,
+                             launcher, memory, "",    processes};
     Tally t{printing_machine};
     RunResult::End end = RunResult::End::Exited;
     int exit_code = 0;

@@ -127,7 +127,9 @@ TEST(ErrorTrap, FullDiskHalfWayLeavesTheOldFilesAsTheyWere) {
 
 TEST(ErrorTrap, FullDiskThenYesAfterMakingRoom) {
     AccountingRig m;
-    m.files.bytes_until_full = 0;
+    // Room for the lock only.
+    m.files.bytes_until_full =
+        static_cast<long long>(lock_bytes(this_session(m.processes, m.clock, "TALLY")).size());
     m.on_wait = [&m](const HeadlessTerminal& h) {
         if (h.row(h.cursor_row()).rfind(kSaveQuestion, 0) == 0) m.files.bytes_until_full = -1;
     };

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/files/standard_transactions.h"
 #include "entry_rig.h"
 #include "support/headless_machine.h"
 #include "tally/checks/payee_addition.h"
@@ -195,6 +196,85 @@ TEST(PayeeEditor, DeleteWindowRules) {
     EXPECT_EQ(kept.t.payees.count(), 3);
 }
 
+// A standard list whose entries name the payees given.
+std::string standard_list_naming(std::initializer_list<int> payees) {
+    TransactionTable list(320);
+    for (int payee : payees) {
+        Transaction r;
+        r.amount = 10;
+        r.first_account = 61;
+        r.second_account = 12;
+        r.comment = "STANDARD";
+        r.number = static_cast<std::int16_t>(payee);
+        list.append(r);
+    }
+    return standard_list_bytes(list);
+}
+
+std::vector<int> payees_named(const EditorRig& m, const std::string& name) {
+    std::vector<int> numbers;
+    for (const Transaction& r : read_standard_list(m.files.get(name), name, 320).table)
+        numbers.push_back(r.number);
+    return numbers;
+}
+
+// The standard lists name payees by number: a delete or a sort in the
+// payee editor moves their numbers along, in the commit that writes PAYEES;
+// an entry whose payee went gets 0, a number that named no payee stays.
+TEST(PayeeEditor, DeleteAndSortMoveTheStandardListsPayeeNumbersAlong) {
+    // Payees named L, K, ..., A: a sort turns the order round.
+    std::string reversed = " 12 \r\n";
+    for (int k = 1; k <= 12; ++k)
+        reversed += "\"" + std::string(1, char('A' + 12 - k)) + "\",\"M\"\r\n";
+    struct Case {
+        const char* keys;
+        std::vector<int> checks, budget;
+    };
+    const Case cases[] = {
+        {"253<Enter>Y<Enter>", {10, 0, 0, 2, 40}, {11}},
+        {"24<Enter>", {2, 10, 0, 11, 40}, {1}},
+        // A delete and a sort in one visit, and a payee added between.
+        {"253<Enter>Y2N<Enter>M<Enter><Enter>4<Enter>", {2, 0, 0, 10, 40}, {1}},
+    };
+    for (const Case& c : cases) {
+        EditorRig m;
+        m.files.put("PAYEES", reversed);
+        m.files.put("TRANSCKS", standard_list_naming({11, 3, 0, 2, 40}));
+        m.files.put("TRANSDIS", standard_list_naming({12}));
+        m.files.put("TRANSOTR", "2\r\n10,61,12,0,\"BROKEN\"\r\n");
+        m.run(std::string(c.keys) + " ");  // and a key for the damaged list's pause
+        EXPECT_EQ(payees_named(m, "TRANSCKS"), c.checks) << c.keys;
+        EXPECT_EQ(payees_named(m, "TRANSDIS"), c.budget) << c.keys;
+        // The list that cannot be read is named and left as it was.
+        EXPECT_EQ(m.files.get("TRANSOTR"), "2\r\n10,61,12,0,\"BROKEN\"\r\n") << c.keys;
+        bool named = false;
+        for (const Screen& s : m.waits)
+            for (int r = 1; r <= 25; ++r)
+                named = named || s.row_text(r).find(
+                                     "FILE 'TRANSOTR' IS DAMAGED - ITS PAYEE NUMBERS "
+                                     "NOT CHANGED") != std::string::npos;
+        EXPECT_TRUE(named) << c.keys;
+    }
+
+    // Only a change of numbers rewrites a list.
+    EditorRig added;
+    added.files.put("PAYEES", reversed);
+    const std::string checks = standard_list_naming({11, 3});
+    added.files.put("TRANSCKS", checks);
+    added.run("22N<Enter>M<Enter><Enter><Enter>");
+    EXPECT_EQ(added.t.payees.count(), 13);
+    EXPECT_EQ(added.files.writes("TRANSCKS"), 0);
+
+    // PAYEES and the lists land together or not at all.
+    EditorRig full;
+    full.files.put("PAYEES", reversed);
+    full.files.put("TRANSCKS", checks);
+    full.files.bytes_until_full = 100;
+    EXPECT_THROW(full.run("253<Enter>Y<Enter>"), ProgramFailure);
+    EXPECT_EQ(full.files.get("PAYEES"), reversed);
+    EXPECT_EQ(full.files.get("TRANSCKS"), checks);
+}
+
 TEST(PayeeEditor, F9AtTheTopAndF10AtTheBottomDoNothing) {
     EditorRig top;
     top.files.put("PAYEES", numbered_payees(12));
@@ -345,6 +425,38 @@ TEST(ListDisplay, ScreenPagesOfTwentyTwo) {
     quit.run("21q");
     EXPECT_EQ(quit.row(7), row_of({{27, "ENTER SELECTION  [QUIT]? "}}));
     EXPECT_TRUE(quit.showing(25, "PRESS ANY KEY").empty());
+}
+
+// Every entry of a long list stands in full on some screen the user sees,
+// also entries whose long name takes two rows.
+TEST(ListDisplay, EveryEntryIsReadableOnSomeScreen) {
+    constexpr int kCount = 70;
+    std::string bytes = " " + std::to_string(kCount) + " \r\n";
+    auto name_of = [](int k) {
+        return k % 3 == 0 ? "LONG PAYEE NAME " + std::to_string(k) + std::string(40, 'X')
+                          : "PAYEE " + std::to_string(k);
+    };
+    for (int k = 1; k <= kCount; ++k) bytes += "\"" + name_of(k) + "\",\"MEMO\"\r\n";
+    EditorRig m;
+    m.files.put("PAYEES", bytes);
+    m.run("21" + std::string(10, 'x'));
+    std::string missing;
+    for (int k = 1; k <= kCount; ++k) {
+        const std::string number = (k < 10 ? "    " : "   ") + std::to_string(k) + "    ";
+        const std::string first = number + name_of(k);
+        bool seen = false;
+        for (const Screen& s : m.waits) {
+            for (int r = 1; r < 25 && !seen; ++r) {
+                const std::string row = s.row_text(r);
+                if (row.rfind(first, 0) != 0) continue;
+                const bool memo_here = name_of(k).size() < 40;
+                seen = memo_here ? row.substr(49, 4) == "MEMO"
+                                 : s.row_text(r + 1).substr(49, 4) == "MEMO";
+            }
+        }
+        if (!seen) missing += " " + std::to_string(k);
+    }
+    EXPECT_EQ(missing, "");
 }
 
 TEST(ListDisplay, ListingLines) {

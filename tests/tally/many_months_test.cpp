@@ -219,6 +219,7 @@ TEST(ManyMonthsSearch, ListsTheMatchesOfEveryMonthWithOneTotal) {
         {"F10<Enter>", {"RENT NOV", "RENT DEC", "RENT JAN", "PARKING RENT"}, "   4       504.99"},
         {"R7<Enter>", {"RENT NOV", "RENT DEC", "RENT JAN", "PARKING RENT"}, "   4       504.99"},
         {"J61102-120<Enter>", {"RENT NOV", "RENT DEC", "RENT JAN"}, "   3       375.00"},
+        {"G125.0000*<Enter>", {"RENT NOV", "RENT DEC", "RENT JAN"}, "   3       375.00"},
     };
     for (const Case& c : cases) {
         MonthsRig m;
@@ -265,6 +266,19 @@ TEST(ManyMonthsSearch, AMissingMonthIsShownAndCountsAsEmpty) {
     EXPECT_EQ(m.row(25).substr(0, 17), "   3       379.99");
     EXPECT_EQ(m.transaction_files_read(),
               (std::vector<std::string>{"T11.87", "T12.87", "T01.88", "T02.88"}));
+    // The pause's text went with its key: the command prompt waits under
+    // the status line's own texts.
+    EXPECT_NE(m.row(12).find("ENTER COMMAND"), std::string::npos);
+    EXPECT_EQ(m.row(25).find("PRESS ANY KEY"), std::string::npos);
+    EXPECT_EQ(m.row(25).substr(38, 14), "September 1988");
+
+    // F8 at the pause switches the status line off: the row is left blank
+    // after the totals.
+    MonthsRig off;
+    put_three_rents(off, false);
+    off.search(kWinter, "G12*<Enter><F8> ");
+    EXPECT_NE(off.row(12).find("ENTER COMMAND"), std::string::npos);
+    EXPECT_EQ(off.row(25).substr(17), std::string(63, ' '));
 }
 
 TEST(ManyMonthsSearch, ADamagedMonthIsShownAndCountsAsEmpty) {
@@ -485,6 +499,56 @@ TEST(BalanceHistory, ChoosingTheAccounts) {
         every);
     EXPECT_NE(all.row(21).find("January"), std::string::npos);
     EXPECT_NE(all.row(24).find("ENTER 'Q' TO QUIT OR ANY KEY TO CONTINUE"), std::string::npos);
+}
+
+// Long listings over the range: every line stands in full on some screen
+// the user sees, none under the pause prompt on row 24.
+TEST(ManyMonthsSearch, EveryLineOfALongScanAndHistoryIsReadableOnSomeScreen) {
+    auto seen_on_some_screen = [](const MonthsRig& m, const std::string& row) {
+        for (const std::string& screen : m.screens)
+            for (int r = 1; r <= 25; ++r)
+                if (dump_row(screen, r) == row) return true;
+        return false;
+    };
+    MonthsRig scan;
+    put_three_rents(scan);
+    std::vector<Transaction> rents;
+    for (int i = 1; i <= 50; ++i) rents.push_back(txn(121, 61, 10, "RENT " + std::to_string(i)));
+    scan.put_transactions(11, 1987, rents);
+    scan.search(kWinter, "G12*<Enter>" + std::string(5, ' '));
+    std::string missing;
+    for (int i = 1; i <= 50; ++i) {
+        std::string row = transaction_line(i, rents[static_cast<std::size_t>(i - 1)]);
+        row.resize(80, ' ');
+        if (!seen_on_some_screen(scan, row)) missing += " " + std::to_string(i);
+    }
+    EXPECT_EQ(missing, "");
+
+    // Two years of account files, two accounts each: 48 lines.
+    MonthsRig history;
+    for (int year : {1987, 1988})
+        for (int month = 1; month <= 12; ++month)
+            history.put_accounts(month, year,
+                                 accounts_with({{61, {month, year}}, {5, {1, month}}}));
+    history.search("1<Enter>1987121988", "A615<Enter><Enter>" + std::string(5, ' '));
+    const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
+                           "July",    "August",   "September", "October", "November", "December"};
+    missing.clear();
+    for (int year : {1987, 1988}) {
+        for (int month = 1; month <= 12; ++month) {
+            const AccountTable a =
+                read_accounts(history.files.get(bare_account_file_name(month, year)), "A");
+            for (int account : {61, 5}) {
+                const std::string row = test::row_of({{12, names[month - 1]},
+                                                      {24, std::to_string(year)},
+                                                      {30, account_cell(a, account)}});
+                if (!seen_on_some_screen(history, row))
+                    missing += " " + std::to_string(month) + "." + std::to_string(year) + "/" +
+                               std::to_string(account);
+            }
+        }
+    }
+    EXPECT_EQ(missing, "");
 }
 
 }  // namespace

@@ -231,8 +231,9 @@ TEST(MonthClose, TheNewMonthIsOfferedAtTheMenu) {
     m.run("MY<Enter>Q1<Enter>Q");
     EXPECT_TRUE(m.ever_shown("DO YOU WANT THE FILES FOR January 1989   (Q=QUIT) [Y]"));
     // Enter keeps it: the new month is in memory, not read again (M only
-    // looked for files of it, once).
-    EXPECT_EQ(m.files.reads("A01.89"), 1);
+    // looked for files of it, once, and Q's save made sure that nothing
+    // else had written it since).
+    EXPECT_EQ(m.files.reads("A01.89"), 2);
 }
 
 TEST(StatusData, Lines) {

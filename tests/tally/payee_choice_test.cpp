@@ -90,6 +90,20 @@ TEST(PayeeChoice, SearchesThatFindNothingAndQuit) {
               row_of({{1, std::string(kPayeeQuestion) + blanks(24)}}).replace(40, 2, "? "));
 }
 
+// Only a number alone chooses from the list: a name that starts with
+// digits is a new name.
+TEST(PayeeChoice, ANameStartingWithDigitsIsANewName) {
+    for (const char* name : {"3M COMPANY", "7-ELEVEN", "12 OAK STREET"}) {
+        SCOPED_TRACE(name);
+        CheckRig m;
+        m.put_payees(kTwelvePayees);
+        m.run(std::string(kToThePayee) + name + "<Enter>REF<Enter>");
+        EXPECT_EQ(m.times_asked("ENTER REFERENCE"), 1);
+        EXPECT_TRUE(m.t.checks.new_name);
+        EXPECT_EQ(m.t.checks.payee.name, name);
+    }
+}
+
 TEST(PayeeChoice, ANumberTakesThatPayeeOfTheList) {
     struct Case {
         int payees;
@@ -101,6 +115,7 @@ TEST(PayeeChoice, ANumberTakesThatPayeeOfTheList) {
         {12, "12<Enter>", 1, "SMITHSONIAN"},
         {11, "12<Enter>3<Enter>", 2, "CITY WATER"},
         {12, "0<Enter><Enter>1<Enter>", 3, "ACME PLUMBING"},
+        {12, "3 <Enter>", 1, "CITY WATER"},
     };
     for (const Case& c : cases) {
         CheckRig m;
@@ -176,6 +191,38 @@ TEST(PayeeChoice, AutomaticEntryTakesTheListedPayee) {
     EXPECT_EQ(rewritten.at(1).number, 2);
     EXPECT_EQ(rewritten.at(2).number, 4);
     EXPECT_EQ(rewritten.at(3).number, 5);
+}
+
+// A payee added during B is named by its number in the rewritten list:
+// PAYEES reaches the disk with the list, so quitting without a save
+// (F5 Q) leaves no list naming a payee that PAYEES lacks.
+TEST(PayeeChoice, APayeeAddedDuringAutomaticEntryIsWrittenWithTheList) {
+    CheckRig m;
+    m.put_payees(kTwelvePayees);
+    TransactionTable list(320);
+    list.append(standard_check(10, 0));
+    m.files.put("TRANSCKS", standard_list_bytes(list));
+    m.run("B1YY" + std::string("NEW PLUMBER INC<Enter><Enter>YY") + " <Enter>" + "<F5>Q");
+    EXPECT_TRUE(m.ever_shown("DO YOU WANT THIS PAYEE ENTERED"));
+    const TransactionTable rewritten =
+        read_standard_list(m.files.get("TRANSCKS"), "TRANSCKS", 320).table;
+    EXPECT_EQ(rewritten.at(1).number, 13);
+    const PayeeList saved = read_payees(m.files.get("PAYEES"), 300).table;
+    ASSERT_EQ(saved.count(), 13);
+    EXPECT_EQ(saved.at(13).name, "NEW PLUMBER INC");
+    EXPECT_FALSE(m.files.has("TEMP.$$$"));
+
+    // A disk that fills up keeps both as they were.
+    CheckRig full;
+    full.put_payees(kTwelvePayees);
+    full.files.put("TRANSCKS", standard_list_bytes(list));
+    const std::string payees = full.files.get("PAYEES");
+    const std::string checks = full.files.get("TRANSCKS");
+    full.files.bytes_until_full = static_cast<long long>(payees.size());
+    EXPECT_THROW(full.run("B1YY" + std::string("NEW PLUMBER INC<Enter><Enter>YY") + " <Enter>"),
+                 ProgramFailure);
+    EXPECT_EQ(full.files.get("PAYEES"), payees);
+    EXPECT_EQ(full.files.get("TRANSCKS"), checks);
 }
 
 TEST(PayeeChoice, FindPayee) {

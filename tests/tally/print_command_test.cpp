@@ -7,6 +7,7 @@
 
 #include "check_rig.h"
 #include "common/files/amount_limit.h"
+#include "support/refused_amounts.h"
 
 namespace tw {
 namespace {
@@ -129,16 +130,53 @@ TEST(PrintCommand, WaysToEndBeforePrinting) {
 
 // The check's amount has the limit of every typed amount, as the test
 // check of TLY_EDIT has: its figures and its words have room for less.
-TEST(PrintCommand, AnAmountOfAThousandMillionOrMoreIsRefused) {
+TEST(PrintCommand, AnAmountOfTenMillionOrMoreOrNoAmountIsRefused) {
+    for (const test::RefusedAmount& c : test::kRefusedAmounts) {
+        SCOPED_TRACE(c.amount);
+        CheckRig m;
+        put_payees(m);
+        m.files.put("CHECK61", check61_layout());
+        m.run(std::string("P1<Enter>Y") + c.amount + "<Enter>25<Enter>61<Enter><Enter><Enter>");
+        const test::EntryWait& again = m.first_showing(c.message);
+        EXPECT_EQ(again.row(again.screen.row()), row_of({{10, "ENTER AMOUNT OF CHECK? "}}));
+        EXPECT_EQ(m.times_asked("ENTER AMOUNT OF CHECK"), 2);
+        ASSERT_EQ(m.check_printer.jobs(), 1);
+        EXPECT_NE(m.check_printer.output().find("    $25.00"), std::string::npos);
+    }
+}
+
+// A layout that cannot be used is refused with a pause whose text goes
+// once its key is read.
+TEST(PrintCommand, TheRefusalOfADamagedLayoutLeavesNoPauseText) {
+    // At P, and at the check step of an entry.
+    // The status line off (F8), so that no redraw of row 25 hides the text.
+    for (const char* keys : {"<F8>P1<Enter>Y25<Enter>61<Enter> ",
+                             "<F8>I12.5 61 12<Enter>YY1<Enter>Y <Enter><Enter>"}) {
+        SCOPED_TRACE(keys);
+        CheckRig m;
+        put_payees(m);
+        m.files.put("CHECK61", "61,0,BROKEN\r\n");
+        m.run(keys);
+        EXPECT_TRUE(m.ever_shown("FILE 'CHECK61' CANNOT BE USED"));
+        EXPECT_TRUE(m.ever_shown("PRESS ANY KEY TO CONTINUE"));
+        EXPECT_NE(m.last().row(12).find("ENTER COMMAND"), std::string::npos) << m.last().row(12);
+        EXPECT_EQ(m.last().row(25).find("PRESS ANY KEY"), std::string::npos);
+    }
+}
+
+// Thousands commas are read: 1,234.56 is a check of 1234.56, in figures
+// and in words.
+TEST(PrintCommand, AnAmountWithThousandsCommas) {
     CheckRig m;
     put_payees(m);
     m.files.put("CHECK61", check61_layout());
-    m.run("P1<Enter>Y2500000000<Enter>25<Enter>61<Enter><Enter><Enter>");
-    const test::EntryWait& again = m.first_showing(kAmountTooLarge);
-    EXPECT_EQ(again.row(again.screen.row()), row_of({{10, "ENTER AMOUNT OF CHECK? "}}));
-    EXPECT_EQ(m.times_asked("ENTER AMOUNT OF CHECK"), 2);
+    m.run("P1<Enter>Y1,234.56<Enter>61<Enter><Enter><Enter>");
     ASSERT_EQ(m.check_printer.jobs(), 1);
-    EXPECT_NE(m.check_printer.output().find("    $25.00"), std::string::npos);
+    const std::string printed = m.check_printer.output();
+    EXPECT_NE(printed.find(" $1,234.56"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("One thousand two hundred thirty-four and 56/100"), std::string::npos)
+        << printed;
+    EXPECT_EQ(m.times_asked("ENTER AMOUNT OF CHECK"), 1);
 }
 
 }  // namespace

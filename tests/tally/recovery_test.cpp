@@ -73,7 +73,7 @@ Files hung_up_with_an_entry(int signal = 1) {
 }
 
 TEST(Recovery, HangUpWithAnUnsavedEntryThenYesTakesItBackAndUSavesIt) {
-    for (int signal : {1, 15}) {  // SIGHUP, SIGTERM
+    for (int signal : {1, 15, 2, 3}) {  // SIGHUP, SIGTERM, SIGINT, SIGQUIT
         SCOPED_TRACE(signal);
         Month m(hung_up_with_an_entry(signal));
         m.run(" 1<Enter>");
@@ -183,6 +183,106 @@ TEST(Recovery, AFileThatIsNotWholeIsNeitherOfferedNorRemoved) {
     EXPECT_TRUE(m.files.has("R09.88"));
 }
 
+// TALLY started on the files, to its main menu; the files afterwards.
+Files started_again(const Files& files) {
+    Month m(files);
+    m.run(" ");
+    EXPECT_EQ(m.terminal.text_at(18, 27, 23), "ENTER SELECTION  [QUIT]");
+    return m.files.contents();
+}
+
+// The keys, then a hang-up: the month's files untouched and the work
+// kept; the next session takes it back at selection 1 and Q saves it. The
+// files afterwards.
+Files hung_up_then_restored(Month& hung_up, const std::string& keys) {
+    const Files before = hung_up.files.contents();
+    EXPECT_EQ(hung_up.run(keys, 1).exit_code, 129);
+    for (const auto& [name, bytes] : before) EXPECT_EQ(hung_up.files.get(name), bytes) << name;
+    EXPECT_TRUE(hung_up.files.has("R09.88"));
+    Month m(hung_up.files.contents());
+    m.run(" 1<Enter>YQ");
+    EXPECT_TRUE(m.ever_shown(kQuestion));
+    EXPECT_FALSE(m.files.has("R09.88"));
+    return m.files.contents();
+}
+
+TEST(Recovery, AHangUpInTheStandardEditorKeepsTheListForTheNextSave) {
+    // An entry added to the list of checks, and the terminal hangs up
+    // before the editor is left; Y at the next selection 1 takes it back
+    // and Q writes the list.
+    Month hung_up;
+    hung_up.files.put("TRANSCKS", "0\r\n");
+    const Files saved = hung_up_then_restored(hung_up, " 31 I25 5 62 INSURANCE<Enter><Enter>");
+    const auto list = read_transactions(saved.at("TRANSCKS"), "TRANSCKS", 320);
+    ASSERT_EQ(list.table.count(), 1);
+    EXPECT_EQ(list.table.at(1).comment, "INSURANCE");
+    EXPECT_EQ(saved.at("T09.88"), test::september_1988_transaction_bytes());
+}
+
+// The reconcile of account 61 in September 1988, with no statement date
+// or balance: the first check asked about is GROCERIES, the second the one
+// without a comment.
+const char* const kReconcile = " 51N619<Enter>19889<Enter>1988<Enter><Enter>";
+
+TEST(Recovery, AHangUpDuringAReconcileKeepsTheFlagsAnswered) {
+    Month hung_up;
+    const Files saved = hung_up_then_restored(hung_up, std::string(kReconcile) + "Y");
+    EXPECT_TRUE(hung_up.ever_shown("HAS THIS CHECK CLEARED"));
+    const auto t = read_transactions(saved.at("T09.88"), "T09.88", 320);
+    ASSERT_EQ(t.table.count(), 5);
+    EXPECT_EQ(t.table.at(1).cleared, 'x');
+    EXPECT_EQ(t.table.at(5).cleared, ' ');
+    EXPECT_EQ(saved.at("A09.88"), test::september_1988_account_bytes());
+}
+
+TEST(Recovery, WorkKeptBeforeALaterSaveIsOfferedWithNAsTheDefault) {
+    // An entry kept aside; the next session reconciles and saves the flags;
+    // then selection 1 says that T09.88 was saved again since.
+    Month later(hung_up_with_an_entry());
+    later.run(std::string(kReconcile) + "YQ<Enter>");
+    const std::string reconciled = later.files.get("T09.88");
+    ASSERT_NE(reconciled, test::september_1988_transaction_bytes());
+    struct Case {
+        const char* answer;
+        bool restored;
+    };
+    for (const Case& c : {Case{"<Enter>", false}, Case{"N", false}, Case{"Y", true}}) {
+        SCOPED_TRACE(c.answer);
+        Month m(later.files.contents());
+        m.run(std::string(" 1<Enter>") + c.answer + "Q");
+        EXPECT_TRUE(m.ever_shown(kQuestion));
+        EXPECT_TRUE(m.ever_shown("T09.88 WAS SAVED AGAIN SINCE: RESTORING UNDOES THAT SAVE"));
+        EXPECT_TRUE(m.ever_shown("RESTORE THEM ANYWAY (Y-N)  [N]? "));
+        EXPECT_FALSE(m.files.has("R09.88"));
+        const auto t = read_transactions(m.files.get("T09.88"), "T09.88", 320);
+        EXPECT_EQ(t.table.count(), c.restored ? 6 : 5);
+        if (!c.restored) {
+            EXPECT_EQ(m.files.get("T09.88"), reconciled);
+        }
+    }
+}
+
+TEST(Recovery, TheRestoredWorkAndTheRemovalOfItsFileAreOneSave) {
+    // U after taking the work back, killed at each of its file operations:
+    // the next start finds the old month with the recovery file, or the new
+    // month without it, never the new month offered again.
+    const Files kept = hung_up_with_an_entry();
+    Month whole(kept);
+    whole.run(" 1<Enter>YU");
+    const long long operations = whole.files.operations();
+    ASSERT_FALSE(whole.files.has("R09.88"));
+    for (long long stop = 1; stop <= operations; ++stop) {
+        SCOPED_TRACE("killed at operation " + std::to_string(stop));
+        Month m(kept);
+        m.files.stop_at_operation = stop;
+        m.run(" 1<Enter>YU");
+        ASSERT_TRUE(m.files.files_at_stop.has_value());
+        const Files after = started_again(*m.files.files_at_stop);
+        const bool old_month = after.at("T09.88") == test::september_1988_transaction_bytes();
+        EXPECT_EQ(after.count("R09.88") == 1, old_month);
+    }
+}
+
 TEST(Recovery, BytesReadBackAsWritten) {
     KeptWork w;
     w.day = 4277;
@@ -195,6 +295,9 @@ TEST(Recovery, BytesReadBackAsWritten) {
     w.payee_bytes = " 1 \r\n\"A\",\"B\"\r\n";
     w.search_codes_changed = true;
     w.search_code_bytes = " 1 \r\n\"     5\",\"FIVE\"\r\n";
+    w.standard_list_name = "TRANSCKS";
+    w.standard_list_bytes = "0\r\n";
+    w.origins = {{"T09.88", "0123456789ABCDEF"}, {"PAYEES", "-"}};
     const auto back = parse_recovery(recovery_bytes(w));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->day, 4277);
@@ -208,6 +311,9 @@ TEST(Recovery, BytesReadBackAsWritten) {
     EXPECT_EQ(back->payee_bytes, w.payee_bytes);
     EXPECT_TRUE(back->search_codes_changed);
     EXPECT_EQ(back->search_code_bytes, w.search_code_bytes);
+    EXPECT_EQ(back->standard_list_name, "TRANSCKS");
+    EXPECT_EQ(back->standard_list_bytes, "0\r\n");
+    EXPECT_EQ(back->origins, w.origins);
 }
 
 }  // namespace

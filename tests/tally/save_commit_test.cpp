@@ -93,9 +93,13 @@ TEST(SaveCommit, FailingAtEveryFileOperationLeavesTheOldOrTheNewFiles) {
             // The failure is reported and the program ends; its offer to
             // save is declined.
             const RunResult& r = m.run(std::string(save.keys) + "Nz");
-            EXPECT_EQ(r.end, RunResult::End::Exited);
-            EXPECT_EQ(r.exit_code, 1);
-            EXPECT_TRUE(m.ever_shown("PROGRAM TERMINATING"));
+            // The last operation gives the lock back as the run ends: a
+            // lock left behind is taken over at the next start.
+            if (fail < operations) {
+                EXPECT_EQ(r.end, RunResult::End::Exited);
+                EXPECT_EQ(r.exit_code, 1);
+                EXPECT_TRUE(m.ever_shown("PROGRAM TERMINATING"));
+            }
             EXPECT_TRUE(old_or_new(start_again(m.files.contents()), old_set, new_set));
         }
     }
@@ -109,7 +113,7 @@ TEST(SaveCommit, AFailedSaveIsSavedWholeFromTheSaveQuestion) {
     const Files new_set = whole.files.contents();
 
     SaveRig m("09.88");
-    m.files.fail_at_operation = 8;  // 3 files, the record, 3 renames, the sync
+    m.files.fail_at_operation = 9;  // the lock, 3 files, the record, 3 renames, the sync
     const RunResult& r = m.run("NUYz");
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(m.ever_shown("ERROR 57 IN LINE 110"));
@@ -176,7 +180,7 @@ TEST(SaveCommit, AWriteProtectedMonthFileStopsTheSaveBeforeAnyFileChanges) {
     m.on_wait = [&](const HeadlessTerminal& h) {
         if (!unprotected && h.row(h.cursor_row()).rfind("DO YOU WANT TO SAVE", 0) == 0) {
             // Nothing was written by the refused save.
-            EXPECT_EQ(m.files.contents(), old_set);
+            EXPECT_EQ(m.files.data_contents(), old_set);
             m.files.set_write_protected("A09.88", false);
             unprotected = true;
         }

@@ -51,8 +51,8 @@ struct Wait {
 // logged in order.
 struct EditorRig : test::HeadlessMachine {
     test::LoggedFiles logged{files};
-    Machine logged_machine{terminal, clock,    logged, printer,
-                           shell,    launcher, memory, "/opt/tallywise"};
+    Machine logged_machine{terminal, clock,  logged,           printer,  shell,
+                           launcher, memory, "/opt/tallywise", processes};
     Tally t{logged_machine};
     std::vector<Wait> waits;
     // Called at every key wait after the screen was recorded.

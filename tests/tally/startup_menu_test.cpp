@@ -261,6 +261,7 @@ TEST(TallyControl, ShortFileAndDefaults) {
     std::string text = "\"Version \",\"2.200\",\"C:\\ACCT\\\",40,\"A01.00\",\"T01.00\",0,0\r\n";
     for (int n = 1; n <= 30; ++n) text += "0\r\n";
     m.files.put("CONTROL", text);
+    m.files.directories.insert("/ACCT");
     m.run(" <Code-222>");  // a toggle makes TALLY write the file
     auto p = parse_control(m.files.get("CONTROL"));
     EXPECT_EQ(p.slot_count, 40);

@@ -172,6 +172,14 @@ TEST(StatementReconcile, EnterAtTheBalanceKeepsTheReconcileAsItWas) {
     EXPECT_EQ(m.row(25), row_of({{10, "ENTER ANY ADJUSTMENT  [QUIT]? "}}));
 }
 
+TEST(StatementReconcile, TheEndingBalanceTakesThousandsCommas) {
+    StatementRig m;
+    m.reconcile("1/20/88<Enter>1,407.00<Enter>");
+    const int deposit = m.first_wait_showing("HAS THIS DEPOSIT CLEARED (Q=QUIT)  [Y]? ");
+    ASSERT_GE(deposit, 0);
+    EXPECT_EQ(dump_row(m.screen(deposit), 7), difference_row("$1,007.00"));
+}
+
 TEST(StatementReconcile, AnswersThatAreNotTakenAreAskedAgain) {
     struct Case {
         const char* keys;
@@ -180,6 +188,9 @@ TEST(StatementReconcile, AnswersThatAreNotTakenAreAskedAgain) {
     const Case cases[] = {
         {"12/31/87<Enter>", "THE STATEMENT DATE IS BEFORE THE START MONTH - REENTER"},
         {"<Enter>ABC<Enter>", "THE BALANCE MUST BE AN AMOUNT - REENTER"},
+        {"<Enter>1,23.45<Enter>", "THE BALANCE MUST BE AN AMOUNT - REENTER"},
+        {"<Enter>450 DOLLARS<Enter>", "THE BALANCE MUST BE AN AMOUNT - REENTER"},
+        {"<Enter>1,000,000,000,000<Enter>", "THE BALANCE MUST BE BELOW 1,000,000,000,000.00 - REENTER"},
         {"<Enter>1e12<Enter>", "THE BALANCE MUST BE BELOW 1,000,000,000,000.00 - REENTER"},
     };
     for (const Case& c : cases) {

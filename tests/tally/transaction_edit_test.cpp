@@ -5,6 +5,7 @@
 
 #include "common/checks/picture_format.h"
 #include "common/files/account.h"
+#include "support/refused_amounts.h"
 #include "common/files/transaction.h"
 #include "support/accounting_rig.h"
 
@@ -189,19 +190,19 @@ std::string accounts_with_balance(int account, double current) {
     return account_file_bytes(a);
 }
 
-TEST(EditTransaction, AnAmountOfAThousandMillionOrMoreIsAskedAgain) {
-    for (const char* amount : {"1e306", "1e10", "1000000000"}) {
-        SCOPED_TRACE(amount);
+TEST(EditTransaction, AnAmountOfTenMillionOrMoreOrNoAmountIsAskedAgain) {
+    for (const test::RefusedAmount& c : test::kRefusedAmounts) {
+        SCOPED_TRACE(c.amount);
         EditRig rig;
-        rig.run(std::string("E1<Enter>1") + amount + "<Enter>50<Enter><Enter>");
-        EXPECT_TRUE(rig.ever_shown("AMOUNT MUST BE LESS THAN 1,000,000,000.00"));
+        rig.run(std::string("E1<Enter>1") + c.amount + "<Enter>50<Enter><Enter>");
+        EXPECT_TRUE(rig.ever_shown(c.message));
         EXPECT_DOUBLE_EQ(rig.t.transactions.at(1).amount, 50);
         EXPECT_DOUBLE_EQ(rig.balance(61), 3185.53);
         EXPECT_DOUBLE_EQ(rig.balance(12), 350);
     }
     EditRig largest;
-    largest.run("E1<Enter>1999999999.99<Enter><Enter>");
-    EXPECT_DOUBLE_EQ(largest.t.transactions.at(1).amount, 999999999.99);
+    largest.run("E1<Enter>19,999,999.99<Enter><Enter>");
+    EXPECT_DOUBLE_EQ(largest.t.transactions.at(1).amount, 9999999.99);
 }
 
 TEST(EditTransaction, AChangeThatWouldTakeABalanceToAMillionMillionChangesNothing) {

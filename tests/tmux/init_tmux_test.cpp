@@ -52,10 +52,14 @@ TEST(InitInTmux, FirstRunFromAnEmptyDirectoryWithEveryDefaultThenF5IntoTally) {
     EXPECT_EQ(dir.read(account), test::new_account_file());
     EXPECT_EQ(dir.read(transactions), "0\r\n");
     for (std::string_view list : test::kListNames) EXPECT_EQ(dir.read(std::string(list)), "0\r\n");
-    EXPECT_EQ(dir.names().size(), 8u);
+    // And the lock of the books, which TALLY took over from TLY_INIT.
+    EXPECT_EQ(dir.names().size(), 9u);
+    EXPECT_EQ(dir.read("INUSE").find("\"INUSE\",\"TALLY\","), 0u) << dir.read("INUSE");
 
     s.send_keys("Enter");
     ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+    // Given back as TALLY ends.
+    EXPECT_EQ(dir.names().size(), 8u);
     // What stays on the terminal is TALLY's closing screen alone: nothing
     // of TLY_INIT's last screen shows through it.
     const std::string left = s.capture();

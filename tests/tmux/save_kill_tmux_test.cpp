@@ -1,5 +1,7 @@
-// The real TALLY killed with SIGKILL in the middle of saving a large month:
-// the next start finds one whole save.
+// The real TALLY ended from outside: killed with SIGKILL in the middle of
+// saving a large month (the next start finds one whole save), hung up, or
+// its terminal closed under the shell it was started from (the unsaved
+// entry is kept); and a second TALLY on the same books.
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
@@ -7,9 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "common/files/commit_set.h"
 #include "common/files/program_parameters.h"
@@ -32,7 +36,12 @@ struct Books {
         char tmpl[] = "/tmp/tallywise-kill-XXXXXX";
         path = mkdtemp(tmpl);
     }
-    ~Books() { fs::remove_all(path); }
+    ~Books() {
+        // A program still ending (giving its lock back) may take a file
+        // away meanwhile.
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
     void write(const std::string& name, const std::string& bytes) {
         std::ofstream(path + "/" + name, std::ios::binary) << bytes;
     }
@@ -43,6 +52,16 @@ struct Books {
     bool has(const std::string& name) const {
         struct stat st;
         return ::stat((path + "/" + name).c_str(), &st) == 0;
+    }
+    // September 1988 with free-form entry, empty lists.
+    void put_september_1988() {
+        ProgramParameters p = test::default_parameters();
+        p.slot(20) = 8192 + 16;
+        write("CONTROL", control_bytes(p));
+        write("PAYEES", " 0 \r\n");
+        write("SRHCODES", " 0 \r\n");
+        write("A09.88", test::september_1988_account_bytes());
+        write("T09.88", test::september_1988_transaction_bytes());
     }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
@@ -108,7 +127,10 @@ TEST(SaveKilledInTmux, ALargeMonthKilledDuringItsSaveIsOneWholeSaveAtTheNextStar
             ASSERT_TRUE(s.wait_for("[exit 137]")) << s.capture();
         }
         {
+            // The killed session's lock is taken over after saying so.
             test::TmuxSession s(kTally, books.path);
+            ASSERT_TRUE(s.wait_for("WHICH HAS ENDED - TALLY TAKES THEM OVER")) << s.capture();
+            s.send_text(" ");
             ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
             s.send_text(" ");
             ASSERT_TRUE(s.wait_for("ENTER SELECTION")) << s.capture();
@@ -129,26 +151,42 @@ TEST(SaveKilledInTmux, ALargeMonthKilledDuringItsSaveIsOneWholeSaveAtTheNextStar
     }
 }
 
+// At the accounting screen of September 1988: the entry of 12.50 for
+// groceries, typed and stored, not saved.
+::testing::AssertionResult type_an_entry(test::TmuxSession& s) {
+    s.send_text("I");
+    if (!s.wait_for("ENTERING TRANSACTION # 6"))
+        return ::testing::AssertionFailure() << "no entry form\n" << s.capture();
+    s.send_text("12.5 5 61 GROCERIES");
+    s.send_keys("Enter");
+    if (!s.wait_for("IS THE TRANSACTION OKAY"))
+        return ::testing::AssertionFailure() << "no question\n" << s.capture();
+    s.send_text("Y");
+    if (!s.wait_for("ENTERING TRANSACTION # 7"))
+        return ::testing::AssertionFailure() << "not stored\n" << s.capture();
+    return ::testing::AssertionSuccess();
+}
+
+// A new TALLY to selection 1 of the month: the kept work is offered.
+::testing::AssertionResult restore_offered(test::TmuxSession& s) {
+    const auto steps = test::take_steps(s, {{"Press any key", " "},
+                                            {"ENTER SELECTION", "1"},
+                                            {"(Q=QUIT) [Y]?", "", true},
+                                            {"RESTORE THEM (Y-N)  [Y]?", ""}});
+    if (!steps) return steps;
+    if (s.capture().find("UNSAVED CHANGES OF") == std::string::npos)
+        return ::testing::AssertionFailure() << "no date of the changes\n" << s.capture();
+    return ::testing::AssertionSuccess();
+}
+
 TEST(SaveKilledInTmux, AHangUpKeepsTheUnsavedEntryForTheNextStart) {
     ASSERT_TRUE(test::tmux_available());
-    ProgramParameters p = test::default_parameters();
-    p.slot(20) = 8192 + 16;  // free-form entry
     Books books;
-    books.write("CONTROL", control_bytes(p));
-    books.write("PAYEES", " 0 \r\n");
-    books.write("SRHCODES", " 0 \r\n");
-    books.write("A09.88", test::september_1988_account_bytes());
-    books.write("T09.88", test::september_1988_transaction_bytes());
+    books.put_september_1988();
     {
         test::TmuxSession s(kTally, books.path);
         ASSERT_TRUE(test::enter_accounting_screen(s));
-        s.send_text("I");
-        ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 6")) << s.capture();
-        s.send_text("12.5 5 61 GROCERIES");
-        s.send_keys("Enter");
-        ASSERT_TRUE(s.wait_for("IS THE TRANSACTION OKAY")) << s.capture();
-        s.send_text("Y");
-        ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 7")) << s.capture();
+        ASSERT_TRUE(type_an_entry(s));
         const int pid = s.program_pid();
         ASSERT_GT(pid, 0);
         ASSERT_EQ(kill(pid, SIGHUP), 0);
@@ -159,14 +197,7 @@ TEST(SaveKilledInTmux, AHangUpKeepsTheUnsavedEntryForTheNextStart) {
     ASSERT_TRUE(books.has("R09.88"));
     {
         test::TmuxSession s(kTally, books.path);
-        ASSERT_TRUE(s.wait_for("Press any key")) << s.capture();
-        s.send_text(" ");
-        ASSERT_TRUE(s.wait_for("ENTER SELECTION")) << s.capture();
-        s.send_text("1");
-        ASSERT_TRUE(s.wait_for("(Q=QUIT) [Y]?")) << s.capture();
-        s.send_keys("Enter");
-        ASSERT_TRUE(s.wait_for("RESTORE THEM (Y-N)  [Y]?")) << s.capture();
-        EXPECT_NE(s.capture().find("UNSAVED CHANGES OF"), std::string::npos);
+        ASSERT_TRUE(restore_offered(s));
         s.send_text("Y");
         ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
         s.send_text("U");
@@ -175,6 +206,93 @@ TEST(SaveKilledInTmux, AHangUpKeepsTheUnsavedEntryForTheNextStart) {
     }
     EXPECT_EQ(books.read("T09.88").substr(0, 3), "6\r\n");
     EXPECT_FALSE(books.has("R09.88"));
+}
+
+// TALLY started from an interactive shell, as users start it, and the
+// terminal window closed: the shell forwards a hang-up and the kernel sends
+// another at once; the entry typed is kept all the same and offered at the
+// next selection 1.
+TEST(SaveKilledInTmux, ClosingTheTerminalOfTheShellKeepsTheUnsavedEntry) {
+    ASSERT_TRUE(test::tmux_available());
+    Books books;
+    books.put_september_1988();
+    for (int trial = 1; trial <= 3; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        {
+            test::TmuxSession s(test::TmuxSession::InteractiveShell{}, books.path);
+            ASSERT_TRUE(s.wait_for("books>")) << s.capture();
+            s.send_text(kTally);
+            s.send_keys("Enter");
+            ASSERT_TRUE(test::enter_accounting_screen(s));
+            ASSERT_TRUE(type_an_entry(s));
+            const int pid = s.program_pid();
+            ASSERT_GT(pid, 0);
+            // The hang-ups come close together (the kernel's, the shell's),
+            // and a termination often follows at once: sent here as well,
+            // so that they surely arrive before the work is kept.
+            kill(pid, SIGHUP);
+            kill(pid, SIGHUP);
+            kill(pid, SIGTERM);
+            s.kill_session();
+            // TALLY keeps the entry aside and gives the lock back as it ends.
+            for (long i = 0; i < 20000000 && !(books.has("R09.88") && !books.has("INUSE")); ++i)
+                sched_yield();
+        }
+        ASSERT_TRUE(books.has("R09.88"));
+        EXPECT_FALSE(books.has("INUSE"));
+        EXPECT_EQ(books.read("T09.88"), test::september_1988_transaction_bytes());
+        for (const std::string& name : books.names())
+            EXPECT_FALSE(is_stray_work_file(name)) << name;
+        {
+            test::TmuxSession s(kTally, books.path);
+            ASSERT_TRUE(restore_offered(s));
+            // N gives the kept entry up: the next trial starts as this one.
+            s.send_text("N");
+            ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
+            s.send_text("Q");
+            ASSERT_TRUE(s.wait_for("ENTER SELECTION")) << s.capture();
+            s.send_keys("Enter");
+            ASSERT_TRUE(s.wait_for("[exit 0]")) << s.capture();
+        }
+        EXPECT_FALSE(books.has("R09.88"));
+    }
+}
+
+// Two real TALLY processes on one directory: the second says who holds
+// the books and ends after a key, leaving every file as it was.
+TEST(BooksInTmux, ASecondTallyOnTheSameBooksIsRefused) {
+    ASSERT_TRUE(test::tmux_available());
+    Books books;
+    books.put_september_1988();
+    test::TmuxSession first(kTally, books.path);
+    ASSERT_TRUE(test::enter_accounting_screen(first));
+    const int holder = first.program_pid();
+    ASSERT_GT(holder, 0);
+    std::vector<std::pair<std::string, std::string>> before;
+    for (const std::string& name : books.names()) before.emplace_back(name, books.read(name));
+    {
+        test::TmuxSession second(kTally, books.path);
+        ASSERT_TRUE(second.wait_for("THE BOOKS IN THIS DIRECTORY ARE IN USE BY"))
+            << second.capture();
+        EXPECT_NE(second.capture().find("TALLY, PROCESS " + std::to_string(holder) + " ON "),
+                  std::string::npos)
+            << second.capture();
+        EXPECT_NE(second.capture().find("FINISH THAT SESSION FIRST, THEN START TALLY AGAIN"),
+                  std::string::npos);
+        second.send_text(" ");
+        ASSERT_TRUE(second.wait_for("[exit 1]")) << second.capture();
+    }
+    std::vector<std::pair<std::string, std::string>> after;
+    for (const std::string& name : books.names()) after.emplace_back(name, books.read(name));
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    // The first session works on, and gives the books back as it ends.
+    first.send_text("Q");
+    ASSERT_TRUE(first.wait_for("ENTER SELECTION")) << first.capture();
+    first.send_keys("Enter");
+    ASSERT_TRUE(first.wait_for("[exit 0]")) << first.capture();
+    EXPECT_FALSE(books.has("INUSE"));
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "common/platform/watched_file_system.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace tw {
+
+std::string file_fingerprint(const std::optional<std::string>& bytes) {
+    if (!bytes) return "-";
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : *bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(h));
+    return text;
+}
+
+std::string WatchedFileSystem::key(const std::string& name) {
+    std::string k = dos_to_host_path(name);
+    for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return k;
+}
+
+std::optional<std::string> WatchedFileSystem::read(const std::string& name) {
+    std::optional<std::string> bytes = files_.read(name);
+    // The first read counts: a later look at the file (to compare it, or
+    // to take a name from it) must not hide a change made meanwhile.
+    known_.try_emplace(key(name), file_fingerprint(bytes));
+    return bytes;
+}
+
+void WatchedFileSystem::check_unchanged(const std::string& name, Where where) {
+    const auto it = known_.find(key(name));
+    if (it == known_.end()) return;
+    const std::string absent = file_fingerprint(std::nullopt);
+    // A file that was not there needs no reading to be looked at.
+    if (it->second == absent && !files_.exists(name)) return;
+    const std::string now = file_fingerprint(files_.read(name));
+    if (now == it->second) return;
+    it->second = now;
+    throw ProgramFailure(
+        FailureKind::Other, where,
+        "FILE '" + name + "' WAS CHANGED ON DISK SINCE IT WAS READ - NOT WRITTEN OVER");
+}
+
+void WatchedFileSystem::write(const std::string& name, std::string_view bytes, Where where) {
+    check_unchanged(name, where);
+    files_.write(name, bytes, where);
+    known_[key(name)] = file_fingerprint(std::string(bytes));
+}
+
+bool WatchedFileSystem::create_new(const std::string& name, std::string_view bytes, Where where) {
+    if (!files_.create_new(name, bytes, where)) return false;
+    known_[key(name)] = file_fingerprint(std::string(bytes));
+    return true;
+}
+
+void WatchedFileSystem::append(const std::string& name, std::string_view bytes, Where where) {
+    files_.append(name, bytes, where);
+    // Report files grow by design: what they held before is not ours.
+    known_.erase(key(name));
+}
+
+bool WatchedFileSystem::remove(const std::string& name, Where where) {
+    const bool removed = files_.remove(name, where);
+    known_[key(name)] = file_fingerprint(std::nullopt);
+    return removed;
+}
+
+void WatchedFileSystem::rename(const std::string& from, const std::string& to, Where where) {
+    files_.rename(from, to, where);
+    const auto it = known_.find(key(from));
+    if (it != known_.end()) {
+        known_[key(to)] = it->second;
+        it->second = file_fingerprint(std::nullopt);
+    } else {
+        known_.erase(key(to));
+    }
+}
+
+bool WatchedFileSystem::change_directory(const std::string& dir) {
+    // Relative names name other files from here on.
+    if (!files_.change_directory(dir)) return false;
+    known_.clear();
+    return true;
+}
+
+std::optional<std::string> WatchedFileSystem::known_fingerprint(const std::string& name) const {
+    const auto it = known_.find(key(name));
+    if (it == known_.end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace tw
