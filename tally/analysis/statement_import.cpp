@@ -202,13 +202,26 @@ struct Import {
             con.line_input();
             if (con.answer.empty()) return std::nullopt;
             const std::string name = con.answer;
-            const auto bytes = read_data_file(t.machine.files, name, kLargestStatementFile,
-                                              Where::ReadStatementFile);
-            if (bytes) {
-                path = name;
-                return bytes;
+            // Only a file: a device or a pipe named here would be read
+            // without end.
+            if (!t.machine.files.size(name)) {
+                missing(name);
+                continue;
             }
-            missing(name);
+            try {
+                const auto bytes = read_data_file(t.machine.files, name, kLargestStatementFile,
+                                                  Where::ReadStatementFile);
+                if (bytes) {
+                    path = name;
+                    return bytes;
+                }
+                missing(name);
+            } catch (const ProgramFailure& f) {
+                // Too large, or not to be read: another path may do.
+                c().begin_line();
+                c().tab(kMargin);
+                damaged_file_message(t, f);
+            }
         }
     }
 
