@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "common/console/headless_terminal.h"
 #include "common/dates/day_number.h"
 #include "common/files/account.h"
@@ -157,17 +158,7 @@ bool parse_month(const std::string& text, tw::MonthYear& out) {
 
 // TALLY's state on a headless terminal and the real file system, output
 // to ACTLIST in the scratch directory.
-struct Scan {
-    tw::HeadlessTerminal terminal;
-    tw::FixedClock clock;
-    tw::SystemFileSystem files;
-    tw::RecordingPrinter printer;
-    tw::RecordingShell shell;
-    tw::RecordingLauncher launcher;
-    tw::FixedMemoryGauge memory{345678};
-    tw::FixedProcesses processes;
-    tw::Machine machine{terminal, clock, files, printer, shell, launcher, memory, "", processes};
-    tw::Tally t{machine};
+struct Scan : tw::bench::TallyOnHostFiles {
     int missing_months = 0;  // each takes a key at its message
 
     explicit Scan(const fs::path& data) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "common/files/account.h"
 #include "common/files/commit_set.h"
 #include "common/files/number_text.h"
@@ -35,21 +36,8 @@ std::string full_month_bytes() {
     return tw::transaction_file_bytes(t);
 }
 
-struct Directory {
-    std::string path, old;
-    Directory() {
-        char name[] = "/tmp/tallywise-bench-XXXXXX";
-        path = mkdtemp(name);
-        old = std::filesystem::current_path().string();
-        if (chdir(path.c_str()) != 0) path.clear();
-    }
-    ~Directory() {
-        if (chdir(old.c_str()) == 0) std::filesystem::remove_all(path);
-    }
-};
-
 void BM_SaveMonthAsOneCommit(benchmark::State& state) {
-    Directory dir;
+    tw::bench::ScratchDirectory dir;
     tw::SystemFileSystem fs;
     const std::string transactions = full_month_bytes();
     const std::string accounts = tw::account_file_bytes(tw::AccountTable{});
@@ -67,7 +55,7 @@ void BM_SaveMonthAsOneCommit(benchmark::State& state) {
 BENCHMARK(BM_SaveMonthAsOneCommit)->Unit(benchmark::kMillisecond);
 
 void BM_SaveMonthAsSeparateWrites(benchmark::State& state) {
-    Directory dir;
+    tw::bench::ScratchDirectory dir;
     tw::SystemFileSystem fs;
     const std::string transactions = full_month_bytes();
     const std::string accounts = tw::account_file_bytes(tw::AccountTable{});

@@ -5,6 +5,7 @@
 
 #include "common/checks/check_layout.h"
 #include "common/console/console.h"
+#include "common/console/printer_wait_notice.h"
 #include "common/files/payee_list.h"
 #include "common/files/program_parameters.h"
 #include "common/platform/machine.h"
@@ -52,6 +53,8 @@ struct CheckEditor {
     WatchedFileSystem watched_files;
     Machine machine;
     Console console;
+    // Row 25 tells what a slow printer command keeps the program waiting for.
+    PrinterWaitNotice printer_wait{console, machine.printer};
 
     CheckLayout layout = new_check_layout(kFirstCheckingAccount);
     int account = 0;  // the current account, 61 to 75; 0 before one is chosen

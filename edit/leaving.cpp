@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/errors/save_retry.h"
 #include "common/files/commit_set.h"
 #include "common/files/number_text.h"
 #include "edit/edit_keyboard.h"
@@ -26,12 +27,16 @@ void add_control(CheckEditor& e, CommitSet& set, int text_column) {
     set.add(kControlFile, control_bytes(e.params, version), Where::WriteControl);
 }
 
-// The files go out together, F5 held off meanwhile.
+constexpr const char* kSaveAgainQuestion = "DO YOU WANT TO SAVE YOUR CHECK FORMAT DATA?  [Y]";
+
+// The files go out together, F5 held off meanwhile. When they cannot be
+// written, the changes stay in memory while the user frees the disk and
+// saves again, or gives them up (nothing is written then).
 void commit_files(CheckEditor& e, CommitSet& set) {
     FunctionKeys& keys = e.console.fkeys;
     const bool quit_live = keys.enabled(5);
     keys.disable(5);
-    set.commit();
+    save_with_retry(e.console, kSaveAgainQuestion, [&set] { set.commit(); });
     keys.enable(5, quit_live);
 }
 

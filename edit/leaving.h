@@ -6,7 +6,9 @@ namespace tw {
 // Saving and leaving: with the layout changed, the line table is rebuilt
 // and the layout file written ("WRITING FILE 'CHECK61'"), the account then
 // marked as a checking account; CONTROL is written when a mark changed
-// ("WRITING FILE 'CONTROL'"). A print line holding a fourth feature is
+// ("WRITING FILE 'CONTROL'"). A save that fails is shown and offered
+// again until it succeeds or the user gives the changes up; TLY_EDIT goes
+// on either way. A print line holding a fourth feature is
 // refused: nothing is written, the layout editor is shown again and false
 // returned. Otherwise the exit menu follows, or, for "7 - EDIT ANOTHER
 // CHECK", the restart; it does not return then.

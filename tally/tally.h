@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/console/console.h"
+#include "common/console/printer_wait_notice.h"
 #include "common/dates/date_prompt.h"
 #include "common/display/help_text.h"
 #include "common/files/account.h"
@@ -34,6 +35,8 @@ struct Tally {
     WatchedFileSystem watched_files;
     Machine machine;
     Console console;
+    // Row 25 tells what a slow printer command keeps the program waiting for.
+    PrinterWaitNotice printer_wait{console, machine.printer};
     ProgramParameters params;
     HelpTexts help;
 

@@ -25,10 +25,11 @@ void open_books(Console& c, Machine& m, const std::string& program) {
     try {
         lock = take_books_lock(m.files, m.processes, this_session(m.processes, m.clock, program));
     } catch (const ProgramFailure& f) {
-        // Books on a write-protected disk cannot be changed by any session:
-        // they are read without a lock (a save says that the disk is
-        // protected). Any other failure is the error trap's.
-        if (f.kind() != FailureKind::WriteProtected) throw;
+        // Books on a disk that cannot take the lock file (write-protected,
+        // full, failing) cannot be saved by any session either: they are
+        // read without a lock, and a save reports the disk's fault and is
+        // offered again. A failure of anything else is the error trap's.
+        if (f.kind() != FailureKind::WriteProtected && f.where() != Where::BooksLock) throw;
     }
     switch (lock.kind) {
         case LockOutcome::Kind::Taken:

@@ -173,13 +173,18 @@ void CommitSet::remove_with(const std::string& name) {
 void CommitSet::commit() {
     if (files_.empty()) return;
     finish_interrupted_save(fs_);
-    for (const File& f : files_) {
+    // A target that is a symbolic link stays one: the file it names is
+    // replaced, its temporary file beside it (as a single file's write does).
+    std::vector<std::string> targets;
+    for (const File& f : files_) targets.push_back(fs_.link_target(f.target));
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        const File& f = files_[i];
         const std::string dir = directory_prefix(f.target);
         if (!fs_.directory_exists(dir))
             throw ProgramFailure(FailureKind::Other, f.where,
                                  "DIRECTORY '" + dir + "' IS MISSING - MOUNT ITS DISK " +
                                      "OR CREATE IT, THEN SAVE AGAIN");
-        if (fs_.write_protected(f.target))
+        if (fs_.write_protected(targets[i]))
             throw ProgramFailure(FailureKind::WriteProtected, f.where,
                                  "cannot write " + f.target + ": the file is read-only");
         fs_.check_unchanged(f.target, f.where);
@@ -195,8 +200,9 @@ void CommitSet::commit() {
         for (const Rename& r : record.renames) remove_quietly(fs_, r.temp, Where::CommitSave);
     };
     try {
-        for (const File& f : files_) {
-            Rename r{commit_temp_name(f.target), f.target};
+        for (std::size_t i = 0; i < files_.size(); ++i) {
+            const File& f = files_[i];
+            Rename r{commit_temp_name(targets[i]), targets[i]};
             record.renames.push_back(r);
             fs_.write(r.temp, f.bytes, f.where);
         }
@@ -208,6 +214,7 @@ void CommitSet::commit() {
     }
     // From here on the new files stand: a failure leaves the record, and
     // the renames and removals are finished later.
+    recorded_ = true;
     for (std::size_t i = 0; i < files_.size(); ++i)
         fs_.rename(record.renames[i].temp, record.renames[i].target, files_[i].where);
     for (const std::string& name : removals_) fs_.remove(name, Where::CommitSave);
@@ -245,8 +252,16 @@ bool is_stray_work_file(std::string_view bare_name) {
 
 void remove_stray_work_files(FileSystem& fs, const std::string& directory) {
     for (const std::string& name : fs.list(directory)) {
+        const std::string full = data_file_name(directory, name);
+        if (is_own_file_name(upper(name))) {
+            // A file that is a link has its save's temporary file beside
+            // the file it names.
+            const std::string target = fs.link_target(full);
+            if (target != full && fs.exists(commit_temp_name(target)))
+                remove_quietly(fs, commit_temp_name(target), Where::CommitSave);
+        }
         if (upper(name) == kCommitRecordFile || !is_stray_work_file(name)) continue;
-        remove_quietly(fs, data_file_name(directory, name), Where::CommitSave);
+        remove_quietly(fs, full, Where::CommitSave);
     }
 }
 

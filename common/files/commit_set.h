@@ -34,6 +34,8 @@ std::string commit_temp_name(std::string_view target);
 // the Where of the file concerned. A set of one file and no removal is
 // written as any single file is (its temporary file renamed over it),
 // without a record.
+// A target that is a symbolic link keeps standing: the file it names is
+// replaced, its temporary file beside that file (FileSystem::link_target).
 class CommitSet {
   public:
     struct File {
@@ -54,11 +56,16 @@ class CommitSet {
     const std::vector<File>& files() const { return files_; }
 
     void commit();
+    // True once commit() has written its record: from then on the new files
+    // stand, even when commit() failed afterwards (the renames are finished
+    // by the next commit or the next start).
+    bool recorded() const { return recorded_; }
 
   private:
     FileSystem& fs_;
     std::vector<File> files_;
     std::vector<std::string> removals_;
+    bool recorded_ = false;
 };
 
 // A recorded save whose files cannot be seen (their directory is missing,
@@ -85,7 +92,8 @@ bool finish_interrupted_save(FileSystem& fs);
 // Removes the temporary files our saves leave when they are cut short (the
 // ".$$$" files of a save whose record was never written, and the hidden
 // files of a single replaced file) from a directory given as a DOS prefix
-// ("" the current one). Only names of our own files are touched.
+// ("" the current one), and those beside the files that our files there
+// link to. Only names of our own files are touched.
 void remove_stray_work_files(FileSystem& fs, const std::string& directory);
 
 // True for a bare name that remove_stray_work_files removes.

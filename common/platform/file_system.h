@@ -36,18 +36,27 @@ class FileSystem {
     }
     // Replace the file with the bytes, atomically: the bytes go to a
     // temporary file in the same directory, which is flushed and renamed
-    // over the old file. On failure the old file is left as it was.
+    // over the old file (through a symbolic link: the file it names, see
+    // link_target). On failure the old file is left as it was.
     virtual void write(const std::string& name, std::string_view bytes, Where where) = 0;
     // Makes the file with the bytes only when no file of the name exists,
     // in one step: two programs doing so at once never both succeed, and
     // the file is never seen half written. False when it existed.
     virtual bool create_new(const std::string& name, std::string_view bytes, Where where) = 0;
-    // Append the bytes (report files).
+    // Append the bytes (report files), made when missing. Costs what is
+    // written, not the size of the file; on failure the file is left as it
+    // was (cut back to its old length, or not made).
     virtual void append(const std::string& name, std::string_view bytes, Where where) = 0;
     // Delete a file; false when it did not exist.
     virtual bool remove(const std::string& name, Where where) = 0;
-    // Rename, replacing any file of the new name.
+    // Rename, replacing any file of the new name (when that name is a
+    // symbolic link, the file it names).
     virtual void rename(const std::string& from, const std::string& to, Where where) = 0;
+    // The name a save writes for a name: a symbolic link (or a chain of
+    // them) is followed to the file it names, so that every save replaces
+    // that file, with its temporary file beside it, and keeps the link. Any
+    // other name is given back as it is.
+    virtual std::string link_target(const std::string& name) { return name; }
     // The current directory (a host path), and changing it.
     virtual std::string current_directory() = 0;
     virtual bool change_directory(const std::string& dir) = 0;

@@ -133,6 +133,7 @@ void PdfPrinter::end() {
 
     if (target_.command) {
         SystemPrinter command("|" + *target_.command);
+        command.on_wait = on_wait;  // a slow command is told as for any printer
         command.begin();
         command.write(pdf);
         command.end();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,12 @@ class Printer {
     // A line for the user about the job ended last (codes a PDF could not
     // show), or nothing; taking it clears it.
     virtual std::string take_message() { return {}; }
+
+    // Told when the printer keeps the program waiting (a printer command
+    // that does not take the job yet, or has not ended): true and what it
+    // waits for as the wait begins, false when it is over. A program shows
+    // it; empty for none.
+    std::function<void(bool waiting, const std::string& what)> on_wait;
 };
 
 // Begins a job of the given kind, sends its bytes and ends it.

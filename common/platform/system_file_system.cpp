@@ -95,6 +95,24 @@ int sync_directory_path(const std::string& dir) {
     return error;
 }
 
+// The file a path names after following symbolic links: a link's target
+// (relative to the link's directory) in place of the link, until a path is
+// no link; a loop or a chain too long to be real stops where it is. The
+// file itself need not exist.
+std::string follow_links(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) +
+                                 1);
+        const ssize_t n = readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return path;
+        const std::string target(buffer.data(), static_cast<std::size_t>(n));
+        path = target[0] == '/' ? target : join(directory_of(path), target);
+    }
+    return path;
+}
+
 mode_t new_file_mode() {
     const mode_t mask = umask(0);
     umask(mask);
@@ -220,16 +238,10 @@ bool SystemFileSystem::directory_exists(const std::string& dir) {
 }
 
 void SystemFileSystem::write(const std::string& name, std::string_view bytes, Where where) {
-    std::string target = host_path(name);
     // Writing through a symbolic link replaces the file it points to and
     // keeps the link.
+    const std::string target = follow_links(host_path(name));
     struct stat st;
-    if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = realpath(target.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
     const std::string what = "cannot write " + name + " (" + target + ")";
     mode_t mode = new_file_mode();
     if (::stat(target.c_str(), &st) == 0) {
@@ -270,14 +282,44 @@ bool SystemFileSystem::create_new(const std::string& name, std::string_view byte
 void SystemFileSystem::append(const std::string& name, std::string_view bytes, Where where) {
     const std::string path = host_path(name);
     const std::string what = "cannot write " + name + " (" + path + ")";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    // Only the new bytes are written, at the end: the cost is what is
+    // added, not the size of the file. A failure cuts the file back to its
+    // old length (a file made here is removed), so it stays as it was.
+    bool created = false;
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        created = fd >= 0;
+    }
     if (fd < 0) fail(errno, where, what);
-    if (!write_all(fd, bytes)) {
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
         fail(error, where, what);
     }
-    if (::close(fd) != 0) fail(errno, where, what);
+    const off_t old_length = st.st_size;
+    auto give_up = [&](int error) {
+        if (created) {
+            ::unlink(path.c_str());
+        } else if (ftruncate(fd, old_length) == 0) {
+            fdatasync(fd);  // best effort: the cut reaches the disk
+        }
+        ::close(fd);
+        fail(error, where, what);
+    };
+    if (!write_all(fd, bytes)) give_up(errno);
+    // A full disk may show only when the bytes go to the disk.
+    if (fdatasync(fd) != 0 && errno != EINVAL) give_up(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        if (created) {
+            ::unlink(path.c_str());
+        } else if (truncate(path.c_str(), old_length) != 0) {
+            // Nothing more can be done: the failure is reported.
+        }
+        fail(error, where, what);
+    }
 }
 
 bool SystemFileSystem::remove(const std::string& name, Where where) {
@@ -289,7 +331,8 @@ bool SystemFileSystem::remove(const std::string& name, Where where) {
 
 void SystemFileSystem::rename(const std::string& from, const std::string& to, Where where) {
     const std::string source = host_path(from);
-    const std::string target = host_path(to);
+    // A link keeps standing; the file it names is replaced.
+    const std::string target = follow_links(host_path(to));
     const std::string what = "cannot rename " + from + " to " + to;
     struct stat st;
     if (lstat(source.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
@@ -309,6 +352,12 @@ void SystemFileSystem::rename(const std::string& from, const std::string& to, Wh
         throw ProgramFailure(FailureKind::FileNotFound, where, what + ": " + from + " is missing");
     write(to, *bytes, where);
     if (::unlink(source.c_str()) != 0) fail(errno, where, what);
+}
+
+std::string SystemFileSystem::link_target(const std::string& name) {
+    const std::string path = host_path(name);
+    const std::string target = follow_links(path);
+    return target == path ? name : target;
 }
 
 std::string SystemFileSystem::current_directory() {

@@ -22,6 +22,7 @@ class SystemFileSystem : public FileSystem {
     void append(const std::string& name, std::string_view bytes, Where where) override;
     bool remove(const std::string& name, Where where) override;
     void rename(const std::string& from, const std::string& to, Where where) override;
+    std::string link_target(const std::string& name) override;
     std::string current_directory() override;
     bool change_directory(const std::string& dir) override;
     std::vector<std::string> list(const std::string& directory) override;

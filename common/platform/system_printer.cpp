@@ -1,7 +1,9 @@
 #include "common/platform/system_printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/console/termination_signals.h"
 #include "common/errors/failure.h"
 
 namespace tw {
@@ -36,6 +39,10 @@ std::string first_line_of(int fd) {
 
 }  // namespace
 
+SystemPrinter::SignalAnswer SystemPrinter::termination_answer() {
+    return {[] { return pending_termination() != 0; }, {SIGHUP, SIGTERM, SIGINT, SIGQUIT}};
+}
+
 SystemPrinter::SystemPrinter(std::optional<std::string> setting) {
     if (setting && !setting->empty() && (*setting)[0] == '|') {
         command_ = setting->substr(1);
@@ -56,7 +63,11 @@ SystemPrinter::SystemPrinter(SystemPrinter&& other) noexcept
       path_(std::move(other.path_)),
       fd_(other.fd_),
       child_(other.child_),
-      error_file_(other.error_file_) {
+      error_file_(other.error_file_),
+      answer_(std::move(other.answer_)),
+      left_(std::move(other.left_)),
+      job_given_up_(other.job_given_up_) {
+    on_wait = std::move(other.on_wait);
     other.fd_ = -1;
     other.child_ = -1;
     other.error_file_ = -1;
@@ -70,6 +81,48 @@ void SystemPrinter::begin() {
     // A job left open by a failure is closed first; the new job opens with
     // its first byte, so a job that prints nothing starts no command.
     close_job(false);
+    reap_left_commands();
+    job_given_up_ = false;
+}
+
+void SystemPrinter::leave_command() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    left_.push_back(child_);
+    child_ = -1;
+    if (error_file_ >= 0) ::close(error_file_);
+    error_file_ = -1;
+}
+
+void SystemPrinter::reap_left_commands() {
+    std::erase_if(left_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+bool SystemPrinter::wait_until_ready(int fd, short events, const std::string& what) {
+    pollfd p{fd, events, 0};
+    // Ready already: no wait to tell of.
+    if (poll(&p, 1, 0) > 0) return true;
+    if (on_wait) on_wait(true, what);
+    sigset_t wake, old;
+    sigemptyset(&wake);
+    for (int sig : answer_.wake) sigaddset(&wake, sig);
+    bool ready = false;
+    for (;;) {
+        pthread_sigmask(SIG_BLOCK, &wake, &old);
+        if (answer_.give_up && answer_.give_up()) {
+            pthread_sigmask(SIG_SETMASK, &old, nullptr);
+            break;
+        }
+        // The signals are let through only while ppoll waits.
+        const int n = ppoll(&p, 1, nullptr, &old);
+        pthread_sigmask(SIG_SETMASK, &old, nullptr);
+        if (n > 0 || (n < 0 && errno != EINTR)) {
+            ready = true;  // a failure shows in the read, write or wait that follows
+            break;
+        }
+    }
+    if (on_wait) on_wait(false, what);
+    return ready;
 }
 
 void SystemPrinter::open() {
@@ -110,9 +163,13 @@ void SystemPrinter::open() {
     ::close(pipe_fds[0]);
     fd_ = pipe_fds[1];
     child_ = pid;
+    // A command that does not take the job at once is waited for in
+    // wait_until_ready, which answers signals.
+    fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
 }
 
 void SystemPrinter::write(std::string_view bytes) {
+    if (job_given_up_) return;
     if (fd_ < 0) open();
     while (!bytes.empty()) {
         // MSG_NOSIGNAL exists for sockets only; a command that stops
@@ -131,8 +188,25 @@ void SystemPrinter::write(std::string_view bytes) {
             sigtimedwait(&pipe_set, nullptr, &zero);
         }
         pthread_sigmask(SIG_SETMASK, &old_set, nullptr);
+        if (n < 0 && (error == EAGAIN || error == EWOULDBLOCK)) {
+            const std::string what = "THE PRINTER COMMAND '" + *command_ + "' TO TAKE THE JOB";
+            if (wait_until_ready(fd_, POLLOUT, what)) continue;
+            // Given up: the command keeps what it has and ends by itself.
+            leave_command();
+            job_given_up_ = true;
+            return;
+        }
         if (n < 0) {
-            if (error == EINTR) continue;
+            if (error == EINTR) {
+                // A printer device that blocks: given up, the rest of the
+                // job is dropped.
+                if (answer_.give_up && answer_.give_up()) {
+                    close_job(false);
+                    job_given_up_ = true;
+                    return;
+                }
+                continue;
+            }
             const std::string what =
                 command_ ? "the printer command stopped taking output" : "cannot print to " + path_;
             close_job(false);
@@ -144,6 +218,7 @@ void SystemPrinter::write(std::string_view bytes) {
 
 void SystemPrinter::end() {
     close_job(true);
+    job_given_up_ = false;
 }
 
 void SystemPrinter::close_job(bool report) {
@@ -155,10 +230,28 @@ void SystemPrinter::close_job(bool report) {
         return;
     }
     int status = 0;
-    pid_t done;
-    do {
-        done = waitpid(child_, &status, 0);
-    } while (done < 0 && errno == EINTR);
+    pid_t done = waitpid(child_, &status, WNOHANG);
+    if (done == 0) {
+        // Still printing: waited for through a descriptor of the process,
+        // so that the wait answers signals.
+        const int process = static_cast<int>(syscall(SYS_pidfd_open, child_, 0));
+        const std::string what = "THE PRINTER COMMAND '" + *command_ + "' TO END";
+        const bool ended = process < 0 || wait_until_ready(process, POLLIN, what);
+        if (process >= 0) ::close(process);
+        if (!ended) {
+            leave_command();
+            return;
+        }
+        do {
+            done = waitpid(child_, &status, 0);
+            // Without a process descriptor (an old kernel) a signal still
+            // cuts the wait short.
+            if (done < 0 && errno == EINTR && answer_.give_up && answer_.give_up()) {
+                leave_command();
+                return;
+            }
+        } while (done < 0 && errno == EINTR);
+    }
     child_ = -1;
     const std::string message = first_line_of(error_file_);
     if (error_file_ >= 0) ::close(error_file_);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/checks/picture_format.h"
+#include "common/errors/save_retry.h"
 #include "common/files/account.h"
 #include "common/files/number_text.h"
 #include "tally/analysis/month_scan.h"
@@ -117,7 +118,10 @@ void write_month_back(Tally& t, MonthYear m, bool cut) {
     const std::string name = scan_file_names(t, m).transaction;
     const std::string bytes = month_back_bytes(t, name, cut);
     t.console.message_line(kSavingTransactionData);
-    t.machine.files.write(name, bytes, Where::WriteTransactions);
+    // A file that cannot be written keeps the flags in memory while the
+    // user frees the disk and saves again, or gives them up.
+    save_with_retry(t.console, "DO YOU WANT TO SAVE YOUR RECONCILE DATA?  [Y]",
+                    [&] { t.machine.files.write(name, bytes, Where::WriteTransactions); });
 }
 
 int bank_side(const Transaction& r, int account) {

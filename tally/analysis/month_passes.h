@@ -28,8 +28,9 @@ bool cleared_on(const Transaction& r, int side);
 // CLEARED (Q=QUIT)  [Y]" (DEPOSIT for side 2): Enter, "Y" or "y" marks it
 // cleared and counts it, "Q" or "q" ends the pass, any other key leaves it
 // as it was. A month whose flags changed is written back under its own
-// name ("SAVING TRANSACTION DATA"), atomically; a failure goes to the error
-// trap and leaves the old file whole. A month cut to the table's limit
+// name ("SAVING TRANSACTION DATA"), atomically; a failure leaves the old
+// file whole, is shown, and the save is offered again until it succeeds or
+// the user gives the month's answers up. A month cut to the table's limit
 // (`cut`) keeps the records past the limit as the file has them. False when
 // the user quit.
 //

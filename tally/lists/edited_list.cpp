@@ -16,7 +16,13 @@ class EditedPayees final : public EditedList {
   public:
     // Deletes and sorts move payees under the numbers the standard lists
     // use: the numbering follows them until PAYEES is written.
-    explicit EditedPayees(Tally& t) : t_(t) { t_.payee_numbering.follow(t_.payees.count()); }
+    explicit EditedPayees(Tally& t)
+        : t_(t),
+          before_(t.payees),
+          changed_before_(t.list_changed),
+          numbering_before_(t.payee_numbering) {
+        t_.payee_numbering.follow(t_.payees.count());
+    }
     // Left without a change, nothing has moved.
     ~EditedPayees() override {
         if (!t_.list_changed) t_.payee_numbering.written();
@@ -32,6 +38,7 @@ class EditedPayees final : public EditedList {
             "ENTER THE PAYEE NAME",
             "ENTER THE MEMO TO BE PRINTED",
             "DELETE THIS PAYEE  [Y]",
+            "DO YOU WANT TO SAVE YOUR PAYEE DATA?  [Y]",
             nullptr,
             "ENTER THE NUMBER OF THE PAYEE TO BE ",
             "  ",
@@ -70,6 +77,11 @@ class EditedPayees final : public EditedList {
         write_payee_file(t_);
         t_.list_changed = false;
     }
+    void give_up_edits() override {
+        t_.payees = before_;
+        t_.list_changed = changed_before_;
+        t_.payee_numbering = numbering_before_;
+    }
 
     ListWindow& window() override { return t_.list_windows.payees; }
     void show_window() override { show_payee_window(t_, kWindowInEditor); }
@@ -78,11 +90,15 @@ class EditedPayees final : public EditedList {
 
   private:
     Tally& t_;
+    const PayeeList before_;
+    const bool changed_before_;
+    const PayeeNumbering numbering_before_;
 };
 
 class EditedSearchCodes final : public EditedList {
   public:
-    explicit EditedSearchCodes(Tally& t) : t_(t) {}
+    explicit EditedSearchCodes(Tally& t)
+        : t_(t), before_(t.search_codes), changed_before_(t.search_codes_changed) {}
 
     const Texts& texts() const override {
         static constexpr Texts kTexts{
@@ -94,6 +110,7 @@ class EditedSearchCodes final : public EditedList {
             "ENTER THE SEARCH CODE NUMBER",
             "ENTER THE SEARCH CODE NAME",
             "DELETE THIS SEARCH CODE  [Y]",
+            "DO YOU WANT TO SAVE YOUR SEARCH CODE DATA?  [Y]",
             "ENTER THE SEQUENCE NUMBER OF THE SEARCH CODE",
             "TO BE ",
             "    ",
@@ -128,6 +145,10 @@ class EditedSearchCodes final : public EditedList {
         write_search_code_file(t_);
         t_.search_codes_changed = false;
     }
+    void give_up_edits() override {
+        t_.search_codes = before_;
+        t_.search_codes_changed = changed_before_;
+    }
 
     ListWindow& window() override { return t_.list_windows.search_codes; }
     void show_window() override { show_search_code_window(t_, kWindowInEditor); }
@@ -136,6 +157,8 @@ class EditedSearchCodes final : public EditedList {
 
   private:
     Tally& t_;
+    const SearchCodeList before_;
+    const bool changed_before_;
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ class EditedList {
         const char* change_first;
         const char* change_second;
         const char* delete_question;
+        // Asked when writing the list file failed.
+        const char* save_again_question;
         // Asking for an entry: an optional line of its own, then the text
         // that "CHANGED" or "DELETED" follows.
         const char* ask_first_line;
@@ -63,6 +65,9 @@ class EditedList {
     virtual bool& changed() = 0;
     // Writes the list file and clears the changed flag.
     virtual void write_file() = 0;
+    // The list and its changed flag as they were when the editor started:
+    // the edits are given up.
+    virtual void give_up_edits() = 0;
 
     // The editor's window on rows 15 to 23.
     virtual ListWindow& window() = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/errors/save_retry.h"
 #include "common/files/number_text.h"
 #include "common/files/search_code_list.h"
 #include "tally/lists/edited_list.h"
@@ -104,8 +105,13 @@ struct Editor {
         }
     }
 
+    // A list file that cannot be written keeps the edits in memory while
+    // the user frees the disk and saves again, or gives them up.
     void leave() {
-        if (list.changed()) list.write_file();
+        if (list.changed() && !save_with_retry(
+                                  console(), texts().save_again_question,
+                                  [this] { list.write_file(); }, [this] { clear_top(); }))
+            list.give_up_edits();
         list.release_window();
     }
 

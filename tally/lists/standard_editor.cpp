@@ -1,6 +1,7 @@
 #include "tally/lists/standard_editor.h"
 
 #include "common/display/show_help_text.h"
+#include "common/errors/save_retry.h"
 #include "common/files/file_size_limit.h"
 #include "common/files/over_limit.h"
 #include "common/files/standard_transactions.h"
@@ -101,19 +102,32 @@ void load_list(Tally& t, const std::string& name, std::optional<Loaded<Transacti
 // a payee was added while it was edited, in one commit: the list's payee
 // numbers point into PAYEES, so a payee that a list entry names must not be
 // left unwritten when TALLY ends at the main menu.
+// When they cannot be written, the edits stay in memory while the user
+// frees the disk and saves again, or gives them up: the list file then stays
+// as it was, and payees added meanwhile wait for the next save of the
+// accounting data.
 void save_list(Tally& t) {
     t.console.fkeys.disable(9);
     t.console.fkeys.disable(10);
-    CommitSet set(t.machine.files);
-    if (t.list_changed) add_payee_file(t, set);
-    if (t.changed) {
-        t.console.message_line(kSavingTransactionData);
-        set.add(t.transaction_file_name, standard_list_bytes(t.transactions),
-                Where::WriteStandardList);
-    }
-    set.commit();
-    if (t.list_changed) t.payee_numbering.written();
-    t.list_changed = false;
+    auto save = [&t] {
+        CommitSet set(t.machine.files);
+        if (t.list_changed) add_payee_file(t, set);
+        if (t.changed) {
+            t.console.message_line(kSavingTransactionData);
+            set.add(t.transaction_file_name, standard_list_bytes(t.transactions),
+                    Where::WriteStandardList);
+        }
+        set.commit();
+        if (t.list_changed) t.payee_numbering.written();
+        t.list_changed = false;
+    };
+    // The reports stay above the command rows.
+    auto clear_area = [&t] {
+        t.console.service.clear_window(0, 1, 1, t.command_row - 3);
+        t.console.locate(1, 1);
+    };
+    save_with_retry(t.console, "DO YOU WANT TO SAVE YOUR STANDARD TRANSACTION DATA?  [Y]", save,
+                    clear_area);
     t.changed = false;
 }
 

@@ -47,7 +47,10 @@ void seal_month(Tally& t, CommitSet& set) {
 
 // The month in memory as it was before the close: when the close cannot be
 // saved, the old month comes back, so that the save the error trap offers
-// writes it (its unsaved transactions included) and nothing is lost.
+// writes it (its unsaved transactions included) and nothing is lost. Once
+// the close's commit record is written the close stands on disk whatever
+// fails after it: the new month stays in memory, and the save the error
+// trap offers finishes the close instead of writing the old month over it.
 struct MonthBeforeClose {
     explicit MonthBeforeClose(const Tally& t)
         : accounts(t.accounts),
@@ -150,8 +153,10 @@ void close_month(Tally& t) {
         add_restored_work(t, set);
         set.commit();
     } catch (const ProgramFailure&) {
-        before.restore(t);
-        build_account_pages(t);
+        if (!set.recorded()) {
+            before.restore(t);
+            build_account_pages(t);
+        }
         throw;
     }
     restored_work_saved(t);

@@ -44,19 +44,15 @@ void release_f5(Tally& t) {
     t.console.fkeys.enable(5);
 }
 
-// Writes the open report file: its old contents and this output's bytes,
-// as a whole through the file system's replace (temporary file renamed
-// over the old one), so that a failed write leaves the old file whole.
+// Adds this output's bytes to the end of the open report file; a failed
+// append leaves the file as it was.
 void write_report_file(Tally& t) {
     OutputState& o = t.output;
     if (o.open_file.empty()) return;
     const std::string name = std::exchange(o.open_file, {});
     const std::string bytes = std::exchange(o.file_bytes, {});
     release_f5(t);
-    FileSystem& files = t.machine.files;
-    std::string contents = files.read(name).value_or(std::string());
-    contents += bytes;
-    files.write(name, contents, Where::ReportFile);
+    t.machine.files.append(name, bytes, Where::ReportFile);
 }
 
 // The destination of the selection, opened (steps 1 to 4 of open output).

@@ -1,5 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,10 +16,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/console/escape_sequences.h"
 #include "common/console/ncurses_terminal.h"
+#include "common/files/commit_set.h"
 #include "common/platform/resource_directory.h"
 #include "common/platform/system_file_system.h"
 #include "common/platform/system_launcher.h"
@@ -385,6 +391,100 @@ TEST_F(SystemFileSystemTest, AppendRemoveAndRename) {
     EXPECT_EQ(entries(dir_), std::set<std::string>{});
 }
 
+TEST_F(SystemFileSystemTest, EverySaveThroughASymbolicLinkWritesTheFileItNames) {
+    // The books stand in books/; the data directory holds links to them:
+    // relative, absolute through a second link, and one to a file not made
+    // yet.
+    fs::create_directory(path("books"));
+    fs::create_directory(path("data"));
+    for (const char* name : {"A09.88", "T09.88", "PAYEES", "TRANSCKS", "ACTLIST"})
+        put_file(path("books/") + name, "old");
+    fs::create_symlink("../books/A09.88", path("data/A09.88"));
+    fs::create_symlink(path("books/T09.88"), path("data/T.LINK"));
+    fs::create_symlink("T.LINK", path("data/T09.88"));
+    fs::create_symlink("../books/CONTROL", path("data/CONTROL"));
+    for (const char* name : {"PAYEES", "TRANSCKS", "ACTLIST"})
+        fs::create_symlink(std::string("../books/") + name, path("data/") + name);
+
+    SystemFileSystem files;
+    // A save of several files, a single file, a rename onto a link (the
+    // standard list's rewrite) and a report file's append.
+    CommitSet set(files);
+    set.add("DATA\\A09.88", "new A", Where::WriteAccounts);
+    set.add("DATA\\T09.88", "new T", Where::WriteTransactions);
+    set.add("DATA\\CONTROL", "new CONTROL", Where::WriteControl);
+    set.commit();
+    files.write("DATA\\PAYEES", "new PAYEES", Where::WritePayees);
+    files.write("TEMP.$$$", "new TRANSCKS", Where::RewriteStandardList);
+    files.rename("TEMP.$$$", "DATA\\TRANSCKS", Where::RewriteStandardList);
+    files.append("DATA\\ACTLIST", " more", Where::ReportFile);
+
+    for (const char* name :
+         {"A09.88", "T09.88", "T.LINK", "CONTROL", "PAYEES", "TRANSCKS", "ACTLIST"})
+        EXPECT_TRUE(fs::is_symlink(path("data/") + name)) << name;
+    EXPECT_EQ(slurp(path("books/A09.88")), "new A");
+    EXPECT_EQ(slurp(path("books/T09.88")), "new T");
+    EXPECT_EQ(slurp(path("books/CONTROL")), "new CONTROL");
+    EXPECT_EQ(slurp(path("books/PAYEES")), "new PAYEES");
+    EXPECT_EQ(slurp(path("books/TRANSCKS")), "new TRANSCKS");
+    EXPECT_EQ(slurp(path("books/ACTLIST")), "old more");
+    // No temporary file or record is left anywhere.
+    EXPECT_EQ(entries(path("books")), (std::set<std::string>{"A09.88", "T09.88", "CONTROL",
+                                                             "PAYEES", "TRANSCKS", "ACTLIST"}));
+    EXPECT_EQ(entries(path("data")).size(), 7u);
+    EXPECT_EQ(entries(dir_), (std::set<std::string>{"books", "data"}));
+
+    // A save cut short before its record leaves its temporary file beside
+    // the linked file: the start removes it there.
+    put_file(path("books/A09.88.$$$"), "half");
+    put_file(path("books/NOTOURS.$$$"), "kept");
+    remove_stray_work_files(files, "DATA\\");
+    EXPECT_FALSE(fs::exists(path("books/A09.88.$$$")));
+    EXPECT_TRUE(fs::exists(path("books/NOTOURS.$$$")));
+}
+
+// Runs fn in a child process whose files may grow to `limit` bytes (a
+// longer write fails as on a full disk, with EFBIG); returns fn's result.
+int run_with_file_size_limit(rlim_t limit, const std::function<int()>& fn) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{limit, limit};
+        if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(99);
+        _exit(fn());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+TEST_F(SystemFileSystemTest, AFailedAppendLeavesTheFileAsItWas) {
+    const std::string old(900, 'o');
+    put_file(path("ACTLIST"), old);
+    // Part of the bytes fit: the file is cut back to its old length. A new
+    // file that cannot take its bytes is not left behind.
+    const int result = run_with_file_size_limit(1000, [&] {
+        SystemFileSystem files;
+        auto fails = [&](const char* name, std::size_t n) {
+            try {
+                files.append(name, std::string(n, 'n'), Where::ReportFile);
+            } catch (const ProgramFailure& f) {
+                return f.where() == Where::ReportFile && f.kind() == FailureKind::Other;
+            }
+            return false;
+        };
+        if (!fails("ACTLIST", 500)) return 1;
+        files.append("123.PRN", std::string(500, 'n'), Where::ReportFile);
+        if (!fails("123.PRN", 600)) return 2;
+        if (!fails("TEMP", 2000)) return 3;
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(slurp(path("ACTLIST")), old);
+    EXPECT_EQ(slurp(path("123.PRN")), std::string(500, 'n'));
+    EXPECT_EQ(entries(dir_), (std::set<std::string>{"ACTLIST", "123.PRN"}));
+}
+
 // ------------------------------------------------------------- printer --
 
 using SystemPrinterTest = TempDir;
@@ -484,6 +584,88 @@ TEST_F(SystemPrinterTest, FailuresArePrinterFailures) {
         SystemPrinter empty_command("|  ");
         EXPECT_EQ(print_failure(empty_command, "x").where(), Where::Printer);
     }
+}
+
+// Lets a printer command that waits for a line on the FIFO go on.
+void release(const std::string& fifo) {
+    const int fd = ::open(fifo.c_str(), O_WRONLY);  // until the command opens it
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "\n", 1), 1);
+    ::close(fd);
+}
+
+TEST_F(SystemPrinterTest, AWaitForASlowCommandIsToldUntilItIsOver) {
+    ASSERT_EQ(mkfifo(path("go").c_str(), 0600), 0);
+    const std::string job = std::string(200000, '*');  // more than a pipe holds
+    struct Case {
+        const char* command;  // held at the FIFO before or after it reads the job
+        const char* waits_for;
+    } cases[] = {
+        {"read x < go; cat > out", "THE PRINTER COMMAND 'read x < go; cat > out' TO TAKE THE JOB"},
+        {"cat > out; read x < go", "THE PRINTER COMMAND 'cat > out; read x < go' TO END"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        SystemPrinter printer(std::string("|") + c.command);
+        std::vector<std::pair<bool, std::string>> told;
+        bool released = false;
+        printer.on_wait = [&](bool waiting, const std::string& what) {
+            told.emplace_back(waiting, what);
+            if (waiting && what == c.waits_for && !released) {
+                released = true;
+                release(path("go"));
+            }
+        };
+        printer.begin();
+        printer.write(job);
+        printer.end();
+        EXPECT_EQ(slurp(path("out")), job);
+        // Told as the wait began and as it ended (a short wait for the
+        // command to take more of the job may come too, as it happens).
+        const auto began =
+            std::find(told.begin(), told.end(), std::make_pair(true, std::string(c.waits_for)));
+        ASSERT_NE(began, told.end());
+        ASSERT_NE(began + 1, told.end());
+        EXPECT_EQ(began[1], std::make_pair(false, std::string(c.waits_for)));
+        fs::remove(path("out"));
+    }
+}
+
+volatile sig_atomic_t g_woken = 0;
+void wake_printer_wait(int) {
+    g_woken = 1;
+}
+
+TEST_F(SystemPrinterTest, ASignalEndsTheWaitAndTheCommandFinishesTheJobByItself) {
+    ASSERT_EQ(mkfifo(path("go").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(path("ended").c_str(), 0600), 0);
+    struct sigaction sa = {};
+    struct sigaction old = {};
+    sa.sa_handler = wake_printer_wait;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGUSR1, &sa, &old);  // no SA_RESTART, as the programs' handlers
+    g_woken = 0;
+
+    SystemPrinter printer("|cat > out; read x < go; echo done > ended");
+    printer.answer_signals({[] { return g_woken != 0; }, {SIGUSR1}});
+    const pthread_t waiting_thread = pthread_self();
+    std::thread signaller;
+    printer.on_wait = [&](bool waiting, const std::string&) {
+        // The signal comes from elsewhere, before or during the wait.
+        if (waiting) signaller = std::thread([&] { pthread_kill(waiting_thread, SIGUSR1); });
+    };
+    printer.begin();
+    printer.write("JOB");
+    printer.end();  // returns with the command still held at the FIFO
+    signaller.join();
+    // Let go, the command ends by itself, its job whole.
+    release(path("go"));
+    std::ifstream ended(path("ended"));  // until the command's last step
+    std::string last;
+    std::getline(ended, last);
+    EXPECT_EQ(last, "done");
+    EXPECT_EQ(slurp(path("out")), "JOB");
+    sigaction(SIGUSR1, &old, nullptr);
 }
 
 // --------------------------------------------------- shell and launcher --

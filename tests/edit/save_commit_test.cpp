@@ -10,6 +10,7 @@
 #include "common/files/commit_set.h"
 #include "edit_rig.h"
 #include "support/commit_check.h"
+#include "support/disk_fault.h"
 
 namespace tw {
 namespace {
@@ -23,6 +24,7 @@ using Files = std::map<std::string, std::string>;
 // Account 61, not yet marked: a check height of 3, then "7" saves the
 // layout and the mark and starts again.
 const char* const kSaveKeys = "61343<Enter><Enter>7";
+const char* const kSaveAgainQuestion = "DO YOU WANT TO SAVE YOUR CHECK FORMAT DATA?  [Y]";
 
 // TLY_EDIT started on the files, to its account question; the files then.
 Files start_again(const Files& files) {
@@ -54,20 +56,46 @@ TEST(EditSaveCommit, TheLayoutAndItsMarkAreOneSave) {
         ASSERT_TRUE(m.files.files_at_stop.has_value());
         EXPECT_TRUE(old_or_new(start_again(*m.files.files_at_stop), old_set, new_set));
     }
-    for (long long fail = 1; fail <= operations; ++fail) {
-        SCOPED_TRACE("failed at operation " + std::to_string(fail));
-        EditRig m;
-        m.files.fail_at_operation = fail;
-        // The failure is reported and the program ends after a key.
-        const RunResult r = m.run(std::string(kSaveKeys) + "x");
-        // The last operation gives the lock back as the run ends: a lock
-        // left behind is taken over at the next start.
-        if (fail < operations) {
-            EXPECT_EQ(r.end, RunResult::End::Exited);
-            EXPECT_EQ(r.exit_code, 1);
-            EXPECT_TRUE(m.shows("PROGRAM TERMINATING"));
+    // A failure is reported and the save offered again: "Y" (the fault
+    // gone) saves the new set whatever step failed, "N" leaves a whole set;
+    // TLY_EDIT goes on to its next check either way. The save's seven steps
+    // follow the lock taken at start (operation 1); the operations after
+    // them hand the lock to the restarted TLY_EDIT.
+    constexpr long long kFirstSaveStep = 2;
+    constexpr long long kLastSaveStep = kFirstSaveStep + 6;
+    ASSERT_GE(operations, kLastSaveStep);
+    for (long long fail = kFirstSaveStep; fail <= kLastSaveStep; ++fail) {
+        for (const char* answer : {"Y", "N"}) {
+            SCOPED_TRACE("failed at operation " + std::to_string(fail) + ", then " + answer);
+            EditRig m;
+            m.record_screens();
+            m.files.fail_at_operation = fail;
+            const RunResult r = m.run(std::string(kSaveKeys) + answer);
+            EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
+            EXPECT_TRUE(m.showed(kSaveAgainQuestion));
+            EXPECT_FALSE(m.showed("PROGRAM TERMINATING"));
+            EXPECT_TRUE(m.shows("ENTER CHECKING ACCOUNT NUMBER"));
+            const Files after = start_again(m.files.contents());
+            if (answer == std::string("Y"))
+                EXPECT_TRUE(old_or_new(after, new_set, new_set));
+            else
+                EXPECT_TRUE(old_or_new(after, old_set, new_set));
         }
-        EXPECT_TRUE(old_or_new(start_again(m.files.contents()), old_set, new_set));
+    }
+}
+
+TEST(EditSaveCommit, AFaultyDiskThenYSavesOnceTheFaultIsGone) {
+    EditRig whole;
+    whole.run(kSaveKeys);
+    for (const test::DiskFault fault : {test::DiskFault::Full, test::DiskFault::ReadOnly}) {
+        SCOPED_TRACE(test::fault_name(fault));
+        EditRig m;
+        test::FaultRemovedAtSecondTry disk(m.files, fault, kSaveAgainQuestion);
+        m.terminal.on_key_wait = [&](const HeadlessTerminal&) { disk.at_wait(m.terminal); };
+        const RunResult r = m.run(kSaveKeys);
+        EXPECT_EQ(disk.asked(), 2);
+        EXPECT_EQ(r.end, RunResult::End::WaitingForKey);
+        EXPECT_EQ(m.files.contents(), whole.files.contents());
     }
 }
 

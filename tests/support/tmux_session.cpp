@@ -173,4 +173,10 @@ bool TmuxSession::wait_for(const std::string& text, int attempts) {
         20000);
 }
 
+::testing::AssertionResult enter_free_form(TmuxSession& s, const std::string& line, int number) {
+    return take_steps(s, {{"ENTERING TRANSACTION # " + std::to_string(number), line, true},
+                          {"IS THE TRANSACTION OKAY  [Y]?", "Y"},
+                          {"ENTERING TRANSACTION # " + std::to_string(number + 1), ""}});
+}
+
 }  // namespace tw::test

@@ -73,6 +73,10 @@ struct TmuxStep {
 // with the screen when a step does not come.
 ::testing::AssertionResult enter_accounting_screen(TmuxSession& s);
 
+// At TALLY's free-form entry of transaction `number`: the line typed and
+// confirmed with "Y", up to the entry of the next one.
+::testing::AssertionResult enter_free_form(TmuxSession& s, const std::string& line, int number);
+
 // TLY_INIT's first run from its title to the pause after the eight files
 // are made: a key at the title, Enter at the two display questions, a key
 // for each help screen, `month` and `year` then Enter at the start month

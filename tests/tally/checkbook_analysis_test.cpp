@@ -10,6 +10,7 @@
 #include "common/files/month_files.h"
 #include "listings/listing_rig.h"
 #include "support/accounting_rig.h"
+#include "support/disk_fault.h"
 #include "tally/listings/transaction_line.h"
 
 namespace tw {
@@ -245,19 +246,35 @@ TEST(Reconcile, ALongMonthScrollsOnToItsEnd) {
     EXPECT_EQ(m.transactions_of(1, 1988)[0].cleared, ' ');
 }
 
-TEST(Reconcile, AFailedSaveLeavesTheMonthAsItWas) {
+TEST(Reconcile, AFailedSaveIsOfferedAgainAndNLeavesTheMonthAsItWas) {
+    constexpr std::string_view kQuestion = "DO YOU WANT TO SAVE YOUR RECONCILE DATA?  [Y]";
+    for (const test::DiskFault fault : {test::DiskFault::Full, test::DiskFault::ReadOnly}) {
+        SCOPED_TRACE(test::fault_name(fault));
+        // "Y" after the fault is gone writes the flags; the pass goes on.
+        AnalysisRig m;
+        m.put_transactions(1, 1988, kJanuary);
+        test::FaultRemovedAtSecondTry disk(m.files, fault, std::string(kQuestion));
+        m.on_wait = [&](const HeadlessTerminal&) { disk.at_wait(m.terminal); };
+        m.analyse(std::string(kReconcile61) + "Y");
+        EXPECT_EQ(disk.asked(), 2);
+        EXPECT_EQ(m.shown("DISK WRITE PROTECTED!"), fault == test::DiskFault::ReadOnly);
+        EXPECT_FALSE(m.shown("PROGRAM TERMINATING"));
+        EXPECT_EQ(m.transactions_of(1, 1988)[1].cleared, 'x');
+        EXPECT_EQ(m.row(5), final_balance_row("$450.00"));
+    }
+    // "N": the month stays as it was, and the pass still ends with its
+    // balance.
     AnalysisRig m;
     m.put_transactions(1, 1988, kJanuary);
     const std::string before = m.files.get("T01.88");
     m.files.read_only = true;
-    // The deposit answered, then a key for each of the error trap's pauses.
-    m.analyse(std::string(kReconcile61) + "Y  ");
-    EXPECT_TRUE(m.shown("HAS THIS DEPOSIT CLEARED"));
+    m.analyse(std::string(kReconcile61) + "Y N");
     EXPECT_TRUE(m.shown("DISK WRITE PROTECTED!    UNPROTECT AND PRESS ANY KEY TO CONTINUE"));
-    EXPECT_TRUE(m.shown("PROGRAM TERMINATING"));
-    EXPECT_EQ(m.result.end, test::RunResult::End::Exited);
+    EXPECT_TRUE(m.shown(kQuestion));
+    EXPECT_FALSE(m.shown("PROGRAM TERMINATING"));
     EXPECT_EQ(m.files.get("T01.88"), before);
     EXPECT_TRUE(m.logged.written.empty());
+    EXPECT_EQ(m.row(5), final_balance_row("$450.00"));
 }
 
 TEST(Reconcile, AMonthOverTheLimitKeepsItsLaterRecords) {

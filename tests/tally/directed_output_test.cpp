@@ -404,6 +404,23 @@ TEST(DeleteDirectedFiles, DeletesActlist) {
     EXPECT_EQ(rig.terminal.row(3).substr(16, 22), "FILE 'ACTLIST' DELETED");
 }
 
+TEST(DirectedOutput, RowTwentyFiveSaysWhatASlowPrinterKeepsTheProgramWaitingFor) {
+    AccountingRig rig;
+    std::string before, during, after;
+    // A printer that keeps the program waiting tells it as a printer does.
+    rig.command('T') = [&](Tally& t) {
+        before = rig.terminal.row(25);
+        t.machine.printer.on_wait(true, "THE PRINTER COMMAND 'lp -o raw' TO END");
+        during = rig.terminal.row(25);
+        t.machine.printer.on_wait(false, "THE PRINTER COMMAND 'lp -o raw' TO END");
+        after = rig.terminal.row(25);
+    };
+    rig.run("<F7>T");
+    EXPECT_EQ(during, test::row_of({{1, "WAITING FOR THE PRINTER COMMAND 'lp -o raw' TO END"}}));
+    EXPECT_EQ(after, before);
+    EXPECT_NE(before.find("TO PRINTER"), std::string::npos) << before;
+}
+
 // The accounting rig with the real printer of a TALLYWISE_PRINTER setting.
 struct SystemPrinterRig : test::HeadlessMachine {
     std::unique_ptr<Printer> real_printer;

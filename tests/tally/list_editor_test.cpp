@@ -265,12 +265,17 @@ TEST(PayeeEditor, DeleteAndSortMoveTheStandardListsPayeeNumbersAlong) {
     EXPECT_EQ(added.t.payees.count(), 13);
     EXPECT_EQ(added.files.writes("TRANSCKS"), 0);
 
-    // PAYEES and the lists land together or not at all.
+    // PAYEES and the lists land together or not at all: on a full disk
+    // the save is offered again, and "N" gives the edits up.
     EditorRig full;
     full.files.put("PAYEES", reversed);
     full.files.put("TRANSCKS", checks);
     full.files.bytes_until_full = 100;
-    EXPECT_THROW(full.run("253<Enter>Y<Enter>"), ProgramFailure);
+    full.run("253<Enter>Y<Enter>N");
+    bool asked = false;
+    for (int r = 1; r <= 10; ++r)
+        asked = asked || !full.showing(r, "DO YOU WANT TO SAVE YOUR PAYEE DATA?  [Y]").empty();
+    EXPECT_TRUE(asked);
     EXPECT_EQ(full.files.get("PAYEES"), reversed);
     EXPECT_EQ(full.files.get("TRANSCKS"), checks);
 }

@@ -93,9 +93,11 @@ TEST(SaveCommit, FailingAtEveryFileOperationLeavesTheOldOrTheNewFiles) {
             // The failure is reported and the program ends; its offer to
             // save is declined.
             const RunResult& r = m.run(std::string(save.keys) + "Nz");
-            // The last operation gives the lock back as the run ends: a
-            // lock left behind is taken over at the next start.
-            if (fail < operations) {
+            // The first operation takes the lock: books whose disk cannot
+            // take it are read without one. The last gives the lock back
+            // as the run ends: a lock left behind is taken over at the next
+            // start.
+            if (fail > 1 && fail < operations) {
                 EXPECT_EQ(r.end, RunResult::End::Exited);
                 EXPECT_EQ(r.exit_code, 1);
                 EXPECT_TRUE(m.ever_shown("PROGRAM TERMINATING"));
@@ -120,6 +122,39 @@ TEST(SaveCommit, AFailedSaveIsSavedWholeFromTheSaveQuestion) {
     EXPECT_TRUE(m.ever_shown("DO YOU WANT TO SAVE YOUR ACCOUNTING DATA?"));
     EXPECT_EQ(m.files.contents(), new_set);
     EXPECT_FALSE(m.files.has(kCommitRecordFile));
+}
+
+TEST(SaveCommit, AMonthCloseThatFailsAfterItsRecordIsFinishedByTheSaveQuestion) {
+    SaveRig whole("12.88");
+    whole.run("NMY");
+    const Files closed = whole.files.contents();
+    const long long operations = whole.files.operations();
+    // The lock taken at start, five temporary files (A12.88 sealed, T12.88,
+    // CONTROL, A01.89, T01.89), then the record: every later step (the
+    // renames, the directory made safe, the record removed) fails with the
+    // close standing. The last operation gives the lock back as TALLY ends.
+    constexpr long long kRecord = 7;
+    for (long long fail = 2; fail < operations; ++fail) {
+        SCOPED_TRACE("failed at operation " + std::to_string(fail));
+        SaveRig m("12.88");
+        m.files.fail_at_operation = fail;
+        m.run("NMYYz");
+        EXPECT_TRUE(m.ever_shown("DO YOU WANT TO SAVE YOUR ACCOUNTING DATA?"));
+        const Files after = start_again(m.files.contents());
+        const ProgramParameters control = parse_control(after.at("CONTROL"));
+        if (fail > kRecord) {
+            // The retry finishes the close: January 1989 is the working
+            // month, December stays sealed.
+            EXPECT_TRUE(old_or_new(after, closed, closed));
+        } else {
+            // Nothing of the close had landed: December, renamed account
+            // included, is saved open.
+            EXPECT_EQ(control.account_file, "A12.88");
+            EXPECT_FALSE(read_accounts(after.at("A12.88"), "A12.88").closed);
+            EXPECT_EQ(read_accounts(after.at("A12.88"), "A12.88").at(1).name, "WALLET");
+            EXPECT_FALSE(after.count("A01.89"));
+        }
+    }
 }
 
 TEST(SaveCommit, StartUpFinishesARecordedSaveAndRemovesOurStrayFilesOnly) {

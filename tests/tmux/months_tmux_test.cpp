@@ -45,13 +45,8 @@ std::string account_line(const std::string& accounts, int n) {
     return accounts.substr(at, accounts.find("\r\n", at) - at);
 }
 
-void enter_free_form(test::TmuxSession& s, const std::string& line, int number) {
-    ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # " + std::to_string(number))) << s.capture();
-    s.send_text(line);
-    s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("IS THE TRANSACTION OKAY  [Y]?")) << s.capture();
-    s.send_text("Y");
-    ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # " + std::to_string(number + 1))) << s.capture();
+void enter_one_transaction(test::TmuxSession& s, const std::string& line, int number) {
+    ASSERT_TRUE(test::enter_free_form(s, line, number));
     s.send_keys("Enter");
     ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
 }
@@ -92,11 +87,11 @@ TEST(MonthsInTmux, EntriesTwoClosesARestartAndAReconcileOverThreeMonths) {
         // September: a deposit into savings, then the close without a save
         // before it.
         s.send_text("I");
-        enter_free_form(s, "250 2 61 BONUS|1", 6);
+        enter_one_transaction(s, "250 2 61 BONUS|1", 6);
         close_month(s, "October, 1988");
         // October: a check charged to groceries, then the next close.
         s.send_text("I");
-        enter_free_form(s, "100.5 61 12 MARKET|3", 1);
+        enter_one_transaction(s, "100.5 61 12 MARKET|3", 1);
         close_month(s, "November, 1988");
         s.send_text("Q");
         ASSERT_TRUE(s.wait_for("ENTER SELECTION  [QUIT]?")) << s.capture();

@@ -1,7 +1,9 @@
 // The real TALLY ended from outside: killed with SIGKILL in the middle of
-// saving a large month (the next start finds one whole save), hung up, or
-// its terminal closed under the shell it was started from (the unsaved
-// entry is kept); and a second TALLY on the same books.
+// saving a large month (the next start finds one whole save), hung up (also
+// while a slow printer command is waited for), or its terminal closed under
+// the shell it was started from (the unsaved entry is kept); and a second
+// TALLY on the same books.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
@@ -42,6 +44,8 @@ struct Books {
         std::error_code ignored;
         fs::remove_all(path, ignored);
     }
+    Books(const Books&) = delete;
+    Books& operator=(const Books&) = delete;
     void write(const std::string& name, const std::string& bytes) {
         std::ofstream(path + "/" + name, std::ios::binary) << bytes;
     }
@@ -69,6 +73,17 @@ struct Books {
         return out;
     }
 };
+
+// The September 1988 fixture month with free-form entry.
+void write_september(Books& books) {
+    ProgramParameters p = test::default_parameters();
+    p.slot(20) = 8192 + 16;  // free-form entry
+    books.write("CONTROL", control_bytes(p));
+    books.write("PAYEES", " 0 \r\n");
+    books.write("SRHCODES", " 0 \r\n");
+    books.write("A09.88", test::september_1988_account_bytes());
+    books.write("T09.88", test::september_1988_transaction_bytes());
+}
 
 std::string large_month() {
     TransactionTable table(kRecords);
@@ -110,12 +125,7 @@ TEST(SaveKilledInTmux, ALargeMonthKilledDuringItsSaveIsOneWholeSaveAtTheNextStar
             test::TmuxSession s(kTally, books.path);
             ASSERT_TRUE(test::enter_accounting_screen(s));
             s.send_text("I");
-            ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 30001")) << s.capture();
-            s.send_text("12.5 5 61 GROCERIES");
-            s.send_keys("Enter");
-            ASSERT_TRUE(s.wait_for("IS THE TRANSACTION OKAY")) << s.capture();
-            s.send_text("Y");
-            ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 30002")) << s.capture();
+            ASSERT_TRUE(test::enter_free_form(s, "12.5 5 61 GROCERIES", 30001));
             s.send_keys("Enter");
             ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
             const int pid = s.program_pid();
@@ -293,6 +303,45 @@ TEST(BooksInTmux, ASecondTallyOnTheSameBooksIsRefused) {
     first.send_keys("Enter");
     ASSERT_TRUE(first.wait_for("[exit 0]")) << first.capture();
     EXPECT_FALSE(books.has("INUSE"));
+}
+
+TEST(SaveKilledInTmux, AHangUpWhileASlowPrinterCommandIsWaitedForKeepsTheEntry) {
+    ASSERT_TRUE(test::tmux_available());
+    Books books;
+    write_september(books);
+    const std::string go = books.path + "/go";
+    ASSERT_EQ(mkfifo(go.c_str(), 0600), 0);
+    // The printer command takes the job only once the test lets it go.
+    const std::string command = "cat > printed; read x < go";
+    {
+        test::TmuxSession s(kTally, books.path, {"TALLYWISE_PRINTER=|" + command});
+        ASSERT_TRUE(test::enter_accounting_screen(s));
+        s.send_text("I");
+        ASSERT_TRUE(test::enter_free_form(s, "12.5 5 61 GROCERIES", 6));
+        s.send_keys("Enter");
+        ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
+        s.send_keys("F7");
+        ASSERT_TRUE(s.wait_for("TO PRINTER")) << s.capture();
+        s.send_text("T");
+        ASSERT_TRUE(s.wait_for("ENTER TRANSACTION")) << s.capture();
+        s.send_text("1-6");
+        s.send_keys("Enter");
+        ASSERT_TRUE(s.wait_for("WAITING FOR THE PRINTER COMMAND '" + command + "' TO END"))
+            << s.capture();
+        const int pid = s.program_pid();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(kill(pid, SIGHUP), 0);
+        ASSERT_TRUE(s.wait_for("[exit 129]")) << s.capture();
+        // TALLY has ended with the command still held; let go (while the
+        // session that it runs in stands), the command finishes the job.
+        const int fd = ::open(go.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "\n", 1), 1);
+        ::close(fd);
+    }
+    EXPECT_EQ(books.read("T09.88"), test::september_1988_transaction_bytes());
+    EXPECT_TRUE(books.has("R09.88"));
+    EXPECT_NE(books.read("printed").find("GROCERIES"), std::string::npos);
 }
 
 }  // namespace

@@ -56,12 +56,7 @@ TEST(TallyInTmux, EntersATransactionAndSavesTheMonthToDisk) {
     test::TmuxSession s(kTally, dir.path);
     ASSERT_TRUE(test::enter_accounting_screen(s));
     s.send_text("I");
-    ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 6")) << s.capture();
-    s.send_text("12.5 5 61 GROCERIES");
-    s.send_keys("Enter");
-    ASSERT_TRUE(s.wait_for("IS THE TRANSACTION OKAY")) << s.capture();
-    s.send_text("Y");
-    ASSERT_TRUE(s.wait_for("ENTERING TRANSACTION # 7")) << s.capture();
+    ASSERT_TRUE(test::enter_free_form(s, "12.5 5 61 GROCERIES", 6));
     s.send_keys("Enter");
     ASSERT_TRUE(s.wait_for("ENTER COMMAND?")) << s.capture();
     s.send_text("Q");
