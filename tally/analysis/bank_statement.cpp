@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "common/console/cp437.h"
 #include "common/dates/day_number.h"
 #include "common/files/number_text.h"
 
@@ -27,6 +28,60 @@ std::string as_item_text(std::string id) {
         if (ch == '\r' || ch == '\n' || ch == '\x1a') ch = ' ';
     }
     return id;
+}
+
+// The length of the UTF-8 sequence at text[i] and its character; 0 when
+// the bytes there are no UTF-8.
+std::size_t utf8_at(std::string_view text, std::size_t i, char32_t& u) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const std::size_t n = lead >= 0xF0 && lead < 0xF5   ? 4
+                          : lead >= 0xE0                ? 3
+                          : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                        : 0;
+    if (n == 0 || lead >= 0xF5 || i + n > text.size()) return 0;
+    u = lead & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        u = (u << 6) | (byte(i + k) & 0x3F);
+    }
+    const char32_t least = n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000;
+    return u < least || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF) ? 0 : n;
+}
+
+bool is_utf8(std::string_view text) {
+    char32_t u = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+        } else {
+            const std::size_t n = utf8_at(text, i, u);
+            if (n == 0) return false;
+            i += n;
+        }
+    }
+    return true;
+}
+
+// A bank's text in the PC characters the books hold. Banks write UTF-8
+// (libofx hands over OFX texts in it whatever the file's charset), older
+// CSV files Windows-1252, read here as Latin-1; a character the PC set
+// lacks becomes '?'.
+std::string as_pc_characters(std::string_view text) {
+    const bool utf8 = is_utf8(text);
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            out += text[i++];
+            continue;
+        }
+        char32_t u = b;
+        i += utf8 ? utf8_at(text, i, u) : 1;
+        const std::optional<std::uint8_t> code = unicode_to_cp437(u);
+        out += code ? static_cast<char>(*code) : '?';
+    }
+    return out;
 }
 
 }  // namespace
@@ -67,6 +122,8 @@ double checked_statement_amount(double amount, std::string_view file, int line) 
 void complete_statement(BankStatement& s) {
     std::map<std::string, int> seen;
     for (StatementLine& l : s.lines) {
+        l.name = as_pc_characters(l.name);
+        l.memo = as_pc_characters(l.memo);
         if (l.id.empty()) {
             const long long cents = std::llround(l.amount * 100);
             std::string base = "D" + std::to_string(l.date) + " A" + std::to_string(cents) + " " +

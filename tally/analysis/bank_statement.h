@@ -58,7 +58,8 @@ inline constexpr double kStatementAmountLimit = 10'000'000.0;
 int checked_statement_date(int year, int month, int day, std::string_view file, int line);
 double checked_statement_amount(double amount, std::string_view file, int line);
 
-// Gives every line without an id one made of its date, amount and texts
+// Turns the lines' names and memos into PC characters, and gives every
+// line without an id one made of its date, amount and texts
 // and the number of equal lines before it; fills the period from the lines'
 // dates when the file named none.
 void complete_statement(BankStatement& s);

@@ -104,12 +104,20 @@ std::optional<double> parse_csv_amount(std::string_view text, char decimal_mark)
     }
     std::string digits;
     bool point = false, sign_seen = false;
+    // The digits since the last thousands mark; -1 before the first. A
+    // mark stands before three digits (two in Indian grouping, never at the
+    // end), so that "45,50" read with a decimal point is no 4,550.00.
+    int group = -1;
+    const auto group_ends = [&](bool last) {
+        return group < 0 || group == 3 || (!last && group == 2);
+    };
     for (std::size_t i = 0; i < s.size(); ++i) {
         const unsigned char ch = static_cast<unsigned char>(s[i]);
         if (std::isdigit(ch)) {
             digits += static_cast<char>(ch);
+            if (group >= 0 && !point) ++group;
         } else if (static_cast<char>(ch) == decimal_mark) {
-            if (point) return std::nullopt;
+            if (point || !group_ends(true)) return std::nullopt;
             point = true;
             digits += '.';
         } else if ((ch == '-' || ch == '+') && digits.empty() && !sign_seen) {
@@ -118,14 +126,16 @@ std::optional<double> parse_csv_amount(std::string_view text, char decimal_mark)
         } else if (ch == ' ' && digits.empty()) {
             // between a sign or currency mark and the digits
         } else if (ch == ',' || ch == '.' || ch == ' ' || ch == '\'') {
-            if (digits.empty() || point) return std::nullopt;  // thousands marks only
+            // thousands marks only
+            if (digits.empty() || point || !group_ends(false)) return std::nullopt;
+            group = 0;
         } else if (ch == '$' || ch >= 0x80) {
             if (!digits.empty()) return std::nullopt;  // a currency mark in front
         } else {
             return std::nullopt;
         }
     }
-    if (digits.empty() || digits == ".") return std::nullopt;
+    if (digits.empty() || digits == "." || (!point && !group_ends(true))) return std::nullopt;
     const double v = std::strtod(digits.c_str(), nullptr);
     return negative ? -v : v;
 }

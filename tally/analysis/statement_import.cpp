@@ -12,6 +12,7 @@
 #include "common/files/commit_set.h"
 #include "common/files/file_size_limit.h"
 #include "common/files/number_text.h"
+#include "tally/accounts/account_pages.h"
 #include "tally/accounts/posting.h"
 #include "tally/analysis/adjustments.h"
 #include "tally/analysis/csv_dialogue.h"
@@ -201,13 +202,26 @@ struct Import {
             con.line_input();
             if (con.answer.empty()) return std::nullopt;
             const std::string name = con.answer;
-            const auto bytes = read_data_file(t.machine.files, name, kLargestStatementFile,
-                                              Where::ReadStatementFile);
-            if (bytes) {
-                path = name;
-                return bytes;
+            // Only a file: a device or a pipe named here would be read
+            // without end.
+            if (!t.machine.files.size(name)) {
+                missing(name);
+                continue;
             }
-            missing(name);
+            try {
+                const auto bytes = read_data_file(t.machine.files, name, kLargestStatementFile,
+                                                  Where::ReadStatementFile);
+                if (bytes) {
+                    path = name;
+                    return bytes;
+                }
+                missing(name);
+            } catch (const ProgramFailure& f) {
+                // Too large, or not to be read: another path may do.
+                c().begin_line();
+                c().tab(kMargin);
+                damaged_file_message(t, f);
+            }
         }
     }
 
@@ -506,9 +520,14 @@ struct Import {
         return text.substr(0, kCommentLength);
     }
 
-    // The other account, F1 showing the account pages; 0 when left.
-    int ask_other_account() {
+    // The other account, F1 and F2 showing the accounts of the line's
+    // month; 0 when left.
+    int ask_other_account(const AccountTable& accounts) {
         Console& con = c();
+        const AccountTable start = t.accounts;
+        t.accounts = accounts;
+        build_account_pages(t);
+        t.accounts = start;
         con.fkeys.enable(1);
         con.fkeys.enable(2);
         int other = 0;
@@ -537,7 +556,7 @@ struct Import {
     // the user left it.
     bool enter_line(const StatementLine& l, LineState& s, MonthBooks& b, AccountTable& accounts) {
         Console& con = c();
-        const int other = ask_other_account();
+        const int other = ask_other_account(accounts);
         if (other == 0) return false;
         const std::string offer = offered_comment(l);
         con.begin_line();
@@ -673,8 +692,10 @@ struct Import {
             if (!l.memo.empty() && l.memo != l.name) text += " " + l.memo;
             output_text(t, 1, short_date(l.date));
             output_text(t, 9, FormatPicture(kAmountPicture, l.amount));
-            output_text(t, 24, text.substr(0, 30));
-            output_text(t, 56, outcome_text(states[i].outcome));
+            // Up to column 79: a line reaching column 80 would take two
+            // rows of the screen.
+            output_text(t, 24, text.substr(0, 28));
+            output_text(t, 53, outcome_text(states[i].outcome));
             if (!end_output_line(t)) break;
             ++shown;
         }

@@ -167,6 +167,72 @@ TEST(StatementImport, EachFormatClearsAsksAndEntersIntoTheMonth) {
     }
 }
 
+// The review gives each line one row of the screen, its outcome on it,
+// and F1 at the other account of a new line shows the accounts of the
+// line's month, though selection 1 never opened a month.
+TEST(StatementImport, TheReviewGivesEachLineARowAndF1ShowsTheMonthsAccounts) {
+    ImportRig first;
+    first.put_statement(kOfx.file);
+    first.import(kOfx.file, "61NYY<F1> 14<Enter><Enter>N " + std::string(kOfxEnd));
+    const int accounts = first.first_wait_showing("ANY KEY TO RETURN");
+    ASSERT_GE(accounts, 0);
+    EXPECT_EQ(test::dump_row(first.screens[static_cast<std::size_t>(accounts)], 7).substr(40, 13),
+              "12  GROCERIES");
+    EXPECT_EQ(first.files.get("T09.88"), expected_month().at("T09.88"));
+
+    ImportRig again(first.files.contents());
+    again.import(kOfx.file, "NN " + std::string(kOfxEnd));
+    const int review = again.first_wait_showing("NOTHING CHANGED");
+    ASSERT_GE(review, 0);
+    const std::string& screen = again.screens[static_cast<std::size_t>(review)];
+    const char* rows[] = {
+        " 9/ 1/88     1,200.00  PAYCHECK                     SKIPPED, ALREADY IMPORTED",
+        " 9/14/88       -45.50  CHECK 1041                   SKIPPED, ALREADY IMPORTED",
+        " 9/10/88       -82.13  CITY POWER SEPTEMBER         SKIPPED, ALREADY IMPORTED",
+        " 9/12/88        -3.00  TRAM                         SKIPPED, ALREADY IMPORTED",
+        " 9/12/88        -3.00  TRAM                         SKIPPED, ALREADY IMPORTED",
+        " 9/20/88       -19.99  BOOK SHOP                    NEW",
+    };
+    for (int k = 0; k < 6; ++k) {
+        std::string row = test::dump_row(screen, 5 + k);
+        row.erase(row.find_last_not_of(' ') + 1);
+        EXPECT_EQ(row, rows[k]) << k;
+    }
+}
+
+// A bank's names in UTF-8 (a CSV file's, or an OFX file's in Windows-1252,
+// which libofx hands over in UTF-8) enter the books in PC characters.
+TEST(StatementImport, NamesBecomePcCharacters) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* keys;
+    } cases[] = {
+        {"cafe.ofx",
+         "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\n"
+         "CHARSET:1252\nCOMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n<OFX>"
+         "<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>1"
+         "<ACCTID>2</BANKACCTFROM>\n<BANKTRANLIST><DTSTART>19880901<DTEND>19880930\n"
+         "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>19880925<TRNAMT>-7.00<FITID>C1"
+         "<NAME>M\xdcLLER CAF\xc9</STMTTRN>\n</BANKTRANLIST></STMTRS></STMTTRNRS>"
+         "</BANKMSGSRSV1></OFX>\n",
+         "61"},
+        {"cafe.csv", "Date,Description,Amount\n09/25/1988,M\xc3\x9cLLER CAF\xc3\x89,-7.00\n",
+         "611<Enter>3<Enter>2<Enter>0<Enter>11YY"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportRig m;
+        m.files.put(std::string("/home/me/") + c.name, c.bytes);
+        // Entered against 14 with the comment offered; no statement balance.
+        m.import(c.name, std::string(c.keys) + "NY14<Enter><Enter><Enter> <Enter><Enter><Enter>");
+        const Loaded<TransactionTable> month =
+            read_transactions(m.files.get("T09.88"), "T09.88", 320);
+        ASSERT_EQ(month.table.count(), 5);
+        EXPECT_EQ(month.table.at(5).comment, "M\x9aLLER CAF\x90");
+    }
+}
+
 TEST(StatementImport, KeptFilesHoldTheAccountIdAndTheColumns) {
     ImportRig ofx;
     ofx.import(kOfx);

@@ -100,6 +100,14 @@ TEST(CsvStatement, FieldsAmountsAndDatesAsBanksWriteThem) {
         {"12.3.4", '.', std::nullopt},
         {"TRAM", '.', std::nullopt},
         {"4.50 EUR", '.', std::nullopt},
+        // A thousands mark stands before three digits: a comma decimal
+        // read with a point is no amount a hundred times too large.
+        {"45,50", '.', std::nullopt},
+        {"3.5", ',', std::nullopt},
+        {"1,2345.00", '.', std::nullopt},
+        {"1,23,456.00", '.', 123456},
+        {"1 200,50", ',', 1200.5},
+        {"1'234'567", '.', 1234567},
     };
     for (const auto& a : amounts) EXPECT_EQ(parse_csv_amount(a.text, a.mark), a.amount) << a.text;
 

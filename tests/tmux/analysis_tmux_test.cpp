@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -137,6 +138,19 @@ TEST(AnalysisInTmux, ReconcileFromAnOfxStatementFile) {
     ASSERT_TRUE(s.wait_for("RECONCILE FROM A BANK STATEMENT FILE  [QUIT]?")) << s.capture();
     s.send_text("3");
     ASSERT_TRUE(s.wait_for("ENTER ITS PATH  [QUIT]")) << s.capture();
+    // A file too large for a statement (sparse: it takes no disk) and a
+    // device that never ends are refused, and the path asked again.
+    dir.write("big.ofx", "");
+    std::filesystem::resize_file(dir.path + "/big.ofx", 70'000'000);
+    s.send_text(dir.path + "/big.ofx");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("PRESS ANY KEY TO CONTINUE")) << s.capture();
+    EXPECT_NE(s.capture().find("(67108864)"), std::string::npos) << s.capture();
+    s.send_text(" ");
+    s.send_text("/dev/zero");
+    s.send_keys("Enter");
+    ASSERT_TRUE(s.wait_for("FILE '/dev/zero' IS MISSING")) << s.capture();
+    s.send_text(" ");
     s.send_text(dir.path + "/sept.ofx");
     s.send_keys("Enter");
     ASSERT_TRUE(s.wait_for("WHICH BANK ACCOUNT IS THIS STATEMENT FOR?")) << s.capture();
