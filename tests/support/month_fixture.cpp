@@ -1,5 +1,8 @@
 #include "support/month_fixture.h"
 
+#include "common/files/program_parameters.h"
+#include "support/headless_machine.h"
+
 namespace tw::test {
 
 std::string september_1988_account_bytes() {
@@ -54,6 +57,16 @@ std::string september_1988_transaction_bytes() {
 void install_september_1988(MemoryFileSystem& files, const std::string& directory) {
     files.put(directory + "A09.88", september_1988_account_bytes());
     files.put(directory + "T09.88", september_1988_transaction_bytes());
+}
+
+std::vector<std::pair<std::string, std::string>> september_1988_books() {
+    ProgramParameters p = default_parameters();
+    p.slot(20) = 8192 + 16;  // free-form entry
+    return {{"CONTROL", control_bytes(p)},
+            {"PAYEES", " 0 \r\n"},
+            {"SRHCODES", " 0 \r\n"},
+            {"A09.88", september_1988_account_bytes()},
+            {"T09.88", september_1988_transaction_bytes()}};
 }
 
 }  // namespace tw::test

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/platform/memory_file_system.h"
 
@@ -28,5 +30,9 @@ std::string september_1988_transaction_bytes();
 // Puts A09.88 and T09.88 into the directory ("" for the current one; a
 // data directory of CONTROL such as "C:\ACCT\" otherwise).
 void install_september_1988(MemoryFileSystem& files, const std::string& directory = "");
+
+// The files of September 1988 books for a run of the real programs, by name:
+// CONTROL with free-form entry, empty PAYEES and SRHCODES, A09.88, T09.88.
+std::vector<std::pair<std::string, std::string>> september_1988_books();
 
 }  // namespace tw::test

@@ -66,13 +66,7 @@ void close_month(test::TmuxSession& s, const std::string& next_period) {
 TEST(MonthsInTmux, EntriesTwoClosesARestartAndAReconcileOverThreeMonths) {
     ASSERT_TRUE(test::tmux_available());
     TempDir dir;
-    auto p = test::default_parameters();
-    p.slot(20) = 8192 + 16;  // free-form entry
-    dir.write("CONTROL", control_bytes(p));
-    dir.write("PAYEES", " 0 \r\n");
-    dir.write("SRHCODES", " 0 \r\n");
-    dir.write("A09.88", test::september_1988_account_bytes());
-    dir.write("T09.88", test::september_1988_transaction_bytes());
+    for (const auto& [name, bytes] : test::september_1988_books()) dir.write(name, bytes);
 
     {
         test::TmuxSession s(kTally, dir.path);

@@ -59,13 +59,7 @@ struct Books {
     }
     // September 1988 with free-form entry, empty lists.
     void put_september_1988() {
-        ProgramParameters p = test::default_parameters();
-        p.slot(20) = 8192 + 16;
-        write("CONTROL", control_bytes(p));
-        write("PAYEES", " 0 \r\n");
-        write("SRHCODES", " 0 \r\n");
-        write("A09.88", test::september_1988_account_bytes());
-        write("T09.88", test::september_1988_transaction_bytes());
+        for (const auto& [name, bytes] : test::september_1988_books()) write(name, bytes);
     }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
@@ -73,17 +67,6 @@ struct Books {
         return out;
     }
 };
-
-// The September 1988 fixture month with free-form entry.
-void write_september(Books& books) {
-    ProgramParameters p = test::default_parameters();
-    p.slot(20) = 8192 + 16;  // free-form entry
-    books.write("CONTROL", control_bytes(p));
-    books.write("PAYEES", " 0 \r\n");
-    books.write("SRHCODES", " 0 \r\n");
-    books.write("A09.88", test::september_1988_account_bytes());
-    books.write("T09.88", test::september_1988_transaction_bytes());
-}
 
 std::string large_month() {
     TransactionTable table(kRecords);
@@ -308,7 +291,7 @@ TEST(BooksInTmux, ASecondTallyOnTheSameBooksIsRefused) {
 TEST(SaveKilledInTmux, AHangUpWhileASlowPrinterCommandIsWaitedForKeepsTheEntry) {
     ASSERT_TRUE(test::tmux_available());
     Books books;
-    write_september(books);
+    books.put_september_1988();
     const std::string go = books.path + "/go";
     ASSERT_EQ(mkfifo(go.c_str(), 0600), 0);
     // The printer command takes the job only once the test lets it go.
