@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdint>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -24,6 +24,15 @@ std::string quoted(const std::string& s) {
             out += c;
     }
     return out + "'";
+}
+
+// A tmux server of its own for each session of the run: a server that is
+// still going away after the last session was killed must not meet the next
+// one (sessions made one after another in a loop would share the address
+// of their object).
+std::string unique_socket_name() {
+    static std::atomic<int> sessions{0};
+    return "tallywise-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
 }
 
 }  // namespace
@@ -45,8 +54,7 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
     // Through env rather than tmux's -e: tmux sets SHELL itself.
     std::string settings = environment.empty() ? "" : "env ";
     for (const std::string& e : environment) settings += quoted(e) + " ";
-    socket_ = "tallywise-test-" + std::to_string(getpid()) + "-" +
-              std::to_string(reinterpret_cast<std::uintptr_t>(this) % 100000);
+    socket_ = unique_socket_name();
     target_ = "t";
     std::string cmd = "tmux -u -L " + socket_ +
                       " -f /dev/null new-session -d -s t -x 80 -y 25 -c " + quoted(directory) +
@@ -60,8 +68,7 @@ TmuxSession::TmuxSession(const std::string& program, const std::string& director
 }
 
 TmuxSession::TmuxSession(InteractiveShell, const std::string& directory) {
-    socket_ = "tallywise-test-" + std::to_string(getpid()) + "-" +
-              std::to_string(reinterpret_cast<std::uintptr_t>(this) % 100000);
+    socket_ = unique_socket_name();
     target_ = "t";
     const std::string cmd =
         "tmux -u -L " + socket_ + " -f /dev/null new-session -d -s t -x 80 -y 25 -c " +
