@@ -7,6 +7,7 @@
 #include "common/files/file_size_limit.h"
 #include "common/files/month_files.h"
 #include "common/files/month_transaction_reader.h"
+#include "tally/listings/list_transaction.h"
 #include "tally/tally.h"
 
 namespace tw {
@@ -18,7 +19,7 @@ namespace {
 // reads at a time, and the batches held per thread: one being read, one
 // read and waiting for its turn. Batches keep the hand-overs between
 // threads few.
-constexpr unsigned kMostThreads = 4;
+constexpr unsigned kMostThreads = 6;
 constexpr unsigned kMostAccountThreads = 3;
 constexpr std::size_t kBatch = 8;
 constexpr std::size_t kBatchesPerThread = 2;
@@ -87,6 +88,7 @@ void MonthReadAhead::fill(std::size_t index, MonthAhead& slot) {
     slot.failure = nullptr;
     slot.well_formed = false;
     slot.tested = false;
+    slot.laid_out = false;
     slot.read = WholeFile::Missing;
     try {
         if (what_.account_files) {
@@ -108,6 +110,12 @@ void MonthReadAhead::fill(std::size_t index, MonthAhead& slot) {
                 const int count = slot.transactions.count();
                 for (int n = 1; n <= count; ++n)
                     if (what_.test(slot.transactions.at(n))) slot.passed.push_back(n);
+                if (what_.lay_out_lines) {
+                    slot.lines.clear();
+                    for (const int n : slot.passed)
+                        append_report_file_line(slot.lines, n, slot.transactions.at(n));
+                    slot.laid_out = true;
+                }
             }
         }
     } catch (...) {

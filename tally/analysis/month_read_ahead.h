@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct MonthAhead {
     // read ahead (when there is one and the quick reader took the file).
     bool tested = false;
     std::vector<int> passed;
+    // Their ACTLIST lines, laid out ahead (when asked for and tested).
+    bool laid_out = false;
+    std::string lines;
     AccountTable accounts;
 };
 
@@ -47,6 +51,9 @@ struct ReadAheadFiles {
     int last = kAccountCount;
     // Transaction files: the test the pool runs on every transaction read.
     TransactionTest test;
+    // The pool also lays out the ACTLIST line of every transaction that
+    // passes.
+    bool lay_out_lines = false;
 };
 
 // Reads the month files of a range ahead of the month being worked on:

@@ -6,6 +6,7 @@
 #include "tally/analysis/month_scan.h"
 #include "tally/listings/list_transaction.h"
 #include "tally/listings/listing_commands.h"
+#include "tally/output/directed_output.h"
 #include "tally/tally.h"
 
 namespace tw {
@@ -31,12 +32,18 @@ bool list_over_range(Tally& t, const MonthRange& range, const MonthPart& month_p
 
 bool list_passing_over_range(Tally& t, const MonthRange& range, const TransactionTest& test) {
     open_transaction_listing(t);
-    MonthReadAhead ahead(t, range, ReadAheadFiles{.test = test});
+    // Lines to ACTLIST are laid out by the pool, with the test.
+    MonthReadAhead ahead(
+        t, range, ReadAheadFiles{.test = test, .lay_out_lines = report_file_line_room(t) != nullptr});
     std::vector<int> passed;
     bool going_on = true;
     for (MonthYear m = range.start; going_on && !month_before(range.final, m); m = next_month(m)) {
         MonthAhead& month = ahead.next();
         take_scan_transactions(t, m, month);
+        if (month.laid_out && list_report_file_lines(t, month.lines)) {
+            going_on = !listing_quit(t) && !abandon_signal_left(t);
+            continue;
+        }
         if (month.tested) {
             passed.swap(month.passed);
         } else {

@@ -47,6 +47,19 @@ void open_transaction_listing(Tally& t, bool screen_only) {
     open_output(t, OutputOptions{.screen_start_row = kListingStartRow, .screen_only = screen_only});
 }
 
+void append_report_file_line(std::string& bytes, int position, const Transaction& r) {
+    append_listed_line(bytes, position, r);
+    bytes += kReportFileLineEnd;
+}
+
+bool list_report_file_lines(Tally& t, std::string_view lines) {
+    std::string* bytes = report_file_line_room(t);
+    if (bytes == nullptr) return false;
+    *bytes += lines;
+    report_file_lines_added(t);
+    return true;
+}
+
 bool list_transaction(Tally& t, int position, bool last_of_range) {
     const Transaction& r = t.transactions.at(position);
     switch (output_destination(t)) {
@@ -76,6 +89,10 @@ bool list_transaction(Tally& t, int position, bool last_of_range) {
         }
         case OutputDestination::ReportFile:
         case OutputDestination::AccountPages:
+            if (std::string* bytes = report_file_line_room(t)) {
+                append_report_file_line(*bytes, position, r);
+                return report_file_lines_added(t);
+            }
             if (std::string& line = line_being_built(t, kCommentColumn); line.empty()) {
                 append_listed_line(line, position, r);
             } else {

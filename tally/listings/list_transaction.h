@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <string_view>
+
+#include "common/files/transaction.h"
 
 namespace tw {
 
@@ -28,6 +32,17 @@ void open_transaction_listing(Tally& t, bool screen_only = false);
 // Returns false once the user ended the listing with "Q" at a pause; the
 // abandon signal is then left and the caller stops.
 bool list_transaction(Tally& t, int position, bool last_of_range = false);
+
+// The line list_transaction adds to ACTLIST for a transaction, its line
+// end included, appended to `bytes`: the same on any thread, so that the
+// lines of a month may be laid out ahead.
+void append_report_file_line(std::string& bytes, int position, const Transaction& r);
+
+// Adds lines laid out by append_report_file_line to ACTLIST, as
+// list_transaction adds them one by one; false (and nothing added) when
+// the output is not ACTLIST or a line is being built: the caller then lists
+// the transactions one by one.
+bool list_report_file_lines(Tally& t, std::string_view lines);
 
 // Closes the output of a transaction listing.
 void close_transaction_listing(Tally& t);

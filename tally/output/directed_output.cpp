@@ -23,6 +23,7 @@ constexpr int kLastListingRow = 24;
 constexpr int kHeadingMonthColumn = 30;
 constexpr int kHeadingDateColumn = 65;
 constexpr const char* kLineEnd = "\r\n";
+constexpr std::size_t kReportFileRoom = 8 << 20;
 constexpr const char* kPausePrompt = "ENTER 'Q' TO QUIT OR ANY KEY TO CONTINUE ";
 
 // Writes the text from the column on, blanks filling the gap before it.
@@ -71,6 +72,8 @@ void open_destination(Tally& t) {
             hold_f5(t);
             o.open_file = report_file_name(t.output_direction);
             o.file_bytes.clear();
+            // Room for a long listing from the start: fewer copies as it grows.
+            o.file_bytes.reserve(kReportFileRoom);
             o.destination = t.output_direction == 'F' ? OutputDestination::ReportFile
                                                       : OutputDestination::SpreadsheetFile;
             break;
@@ -261,6 +264,18 @@ void output_text(Tally& t, std::string_view text) {
 std::string& line_being_built(Tally& t, int last_text_column) {
     t.output.last_text_column = last_text_column < 1 ? 1 : last_text_column;
     return t.output.line;
+}
+
+std::string* report_file_line_room(Tally& t) {
+    OutputState& o = t.output;
+    if (o.destination != OutputDestination::ReportFile || !o.line.empty()) return nullptr;
+    return &o.file_bytes;
+}
+
+bool report_file_lines_added(Tally& t) {
+    OutputState& o = t.output;
+    o.last_text_column = 1;
+    return !o.quit;
 }
 
 bool end_output_line(Tally& t, const LineEnd& end) {

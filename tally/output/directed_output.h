@@ -102,6 +102,15 @@ void output_text(Tally& t, std::string_view text);
 // line at once and appends it there; `last_text_column` is the column
 // where its last text begins (as output_text would have recorded it).
 std::string& line_being_built(Tally& t, int last_text_column);
+// The report file's bytes, for a caller that appends whole lines straight
+// to them, each ended by kReportFileLineEnd (then calls
+// report_file_lines_added); null when the output goes elsewhere or a line
+// is being built.
+std::string* report_file_line_room(Tally& t);
+inline constexpr std::string_view kReportFileLineEnd = "\r\n";
+// After whole lines were appended to the report file's bytes; false once
+// the listing is quit, as end_output_line.
+bool report_file_lines_added(Tally& t);
 
 struct LineEnd {
     // Added to the printer line counter for this line (2 for a transaction
