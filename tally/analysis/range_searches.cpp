@@ -41,7 +41,7 @@ bool list_passing_over_range(Tally& t, const MonthRange& range, const Transactio
         MonthAhead& month = ahead.next();
         take_scan_transactions(t, m, month);
         if (month.laid_out && list_report_file_lines(t, month.lines)) {
-            going_on = !listing_quit(t) && !abandon_signal_left(t);
+            going_on = (month.lines.empty() || !listing_quit(t)) && !abandon_signal_left(t);
             continue;
         }
         if (month.tested) {
