@@ -35,8 +35,10 @@ std::optional<std::string> WatchedFileSystem::read(const std::string& name) {
     std::lock_guard lock(mutex_);
     std::optional<std::string> bytes = files_.read(name);
     // The first read counts: a later look at the file (to compare it, or
-    // to take a name from it) must not hide a change made meanwhile.
-    known_.try_emplace(key(name), file_fingerprint(bytes));
+    // to take a name from it) must not hide a change made meanwhile. A file
+    // known already is not fingerprinted again.
+    const std::string k = key(name);
+    if (!known_.count(k)) known_.emplace(k, file_fingerprint(bytes));
     return bytes;
 }
 
@@ -59,13 +61,13 @@ void WatchedFileSystem::write(const std::string& name, std::string_view bytes, W
     std::lock_guard lock(mutex_);
     check_unchanged(name, where);
     files_.write(name, bytes, where);
-    known_[key(name)] = file_fingerprint(std::string(bytes));
+    known_[key(name)] = fingerprint_of(bytes);
 }
 
 bool WatchedFileSystem::create_new(const std::string& name, std::string_view bytes, Where where) {
     std::lock_guard lock(mutex_);
     if (!files_.create_new(name, bytes, where)) return false;
-    known_[key(name)] = file_fingerprint(std::string(bytes));
+    known_[key(name)] = fingerprint_of(bytes);
     return true;
 }
 
