@@ -80,17 +80,16 @@ void show_help_screen(Console& c, int n) {
 void help_key(Initializer& in, int n) {
     Console& c = in.console;
     FunctionKeys& keys = c.fkeys;
-    std::array<bool, 10> live{};
-    for (int k = 1; k <= 10; ++k) live[k - 1] = keys.enabled(k);
+    const std::array<bool, 10> live = keys.enabled_keys();
     Console::HandlerState state = c.handler_entry();
     // Only F1 and F2 are dead while a help screen is shown.
-    for (int k = 3; k <= 10; ++k) keys.enable(k, live[k - 1]);
+    for (int k = 3; k <= 10; ++k) keys.enable(k, live[static_cast<std::size_t>(k - 1)]);
     c.service.save_page(0);
     show_help_screen(c, n);
     press_any_key_at(c, help_screen_key_row(n), 40);
     c.service.restore_page(0);
     c.handler_exit(state);
-    for (int k = 1; k <= 10; ++k) keys.enable(k, live[k - 1]);
+    keys.enable_keys(live);
 }
 
 }  // namespace tw

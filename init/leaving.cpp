@@ -59,8 +59,7 @@ void quit_init(Initializer& in) {
 void run_tallywise_key(Initializer& in) {
     Console& c = in.console;
     FunctionKeys& keys = c.fkeys;
-    std::array<bool, 10> live{};
-    for (int k = 1; k <= 10; ++k) live[k - 1] = keys.enabled(k);
+    const std::array<bool, 10> live = keys.enabled_keys();
     const Screen before = c.screen;
     const Console::HandlerState state = c.handler_entry();
     for (;;) {
@@ -85,7 +84,7 @@ void run_tallywise_key(Initializer& in) {
     }
     c.screen = before;
     c.handler_exit(state);
-    for (int k = 1; k <= 10; ++k) keys.enable(k, live[k - 1]);
+    keys.enable_keys(live);
 }
 
 }  // namespace tw

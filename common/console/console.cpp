@@ -114,7 +114,7 @@ void Console::answer_live_keys() {
     // answered, and the first key that is not stops the round.
     while (!held_keys_.empty()) {
         const int f = function_key_number(held_keys_.front());
-        if (f == 0 || !fkeys.enabled(f) || !fkeys.bound(f)) return;
+        if (!fkeys.live(f)) return;
         held_keys_.pop_front();
         fkeys.press(f);
         show();
@@ -122,7 +122,7 @@ void Console::answer_live_keys() {
     while (terminal.key_waiting()) {
         const Key k = terminal.read_key();
         const int f = function_key_number(k);
-        if (f == 0 || !fkeys.enabled(f) || !fkeys.bound(f)) {
+        if (!fkeys.live(f)) {
             held_keys_.push_back(k);
             return;
         }
@@ -244,13 +244,18 @@ bool Console::read_answer() {
     return true;
 }
 
+std::optional<std::int16_t> Console::integer_answer(std::string_view answer) {
+    const double v = std::nearbyint(numeric_value(answer));
+    if (!(v >= -32768 && v <= 32767)) return std::nullopt;
+    return static_cast<std::int16_t>(v);
+}
+
 void Console::integer_input() {
     const int limit = max_length;
     for (;;) {
         line_input();
-        double v = std::nearbyint(numeric_value(answer));
-        if (v >= -32768 && v <= 32767) {
-            int_value = static_cast<std::int16_t>(v);
+        if (const auto v = integer_answer(answer)) {
+            int_value = *v;
             return;
         }
         begin_line();

@@ -128,6 +128,10 @@ class Console {
     // outside 16 bits prints "VALUE MUST BE LESS THAN 32768 - REENTER" and
     // asks again.
     void integer_input();
+    // The integer an answer gives (its value rounded), or nothing when that
+    // is outside 16 bits: the rule of integer_input, for inputs that refuse
+    // such a value in a place of their own.
+    static std::optional<std::int16_t> integer_answer(std::string_view answer);
     // Line input, then double_value = the answer's value.
     void double_input();
     // Double input for an amount question: thousands commas are read

@@ -19,6 +19,18 @@ class FunctionKeys {
     void disable_all() { enable_range(1, 10, false); }
     bool enabled(int n) const { return keys_.at(n - 1).enabled; }
     bool bound(int n) const { return static_cast<bool>(keys_.at(n - 1).handler); }
+    // Which of the ten keys are enabled, to be put back as they were with
+    // enable_keys after a handler changed them.
+    std::array<bool, 10> enabled_keys() const {
+        std::array<bool, 10> on{};
+        for (int n = 1; n <= 10; ++n) on[static_cast<std::size_t>(n - 1)] = enabled(n);
+        return on;
+    }
+    void enable_keys(const std::array<bool, 10>& on) {
+        for (int n = 1; n <= 10; ++n) enable(n, on[static_cast<std::size_t>(n - 1)]);
+    }
+    // A press of key n (0: no function key) would run a handler now.
+    bool live(int n) const { return n >= 1 && n <= 10 && enabled(n) && bound(n); }
     // Runs the handler when the key is bound and enabled; false otherwise.
     bool press(int n) {
         auto& k = keys_.at(n - 1);

@@ -1,10 +1,7 @@
 #include "tally/listings/condition_query.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 
-#include "common/files/number_text.h"
 #include "tally/listings/list_transaction.h"
 #include "tally/listings/query_screen.h"
 #include "tally/screen/list_windows.h"
@@ -44,9 +41,8 @@ void condition_integer_input(Tally& t, const QueryConditions& q, QueryCondition 
         c.max_length = max_length;
         c.line_input();
         if (c.query_result != 0) break;
-        const double v = std::nearbyint(numeric_value(c.answer));
-        if (v >= -32768 && v <= 32767) {
-            c.int_value = static_cast<std::int16_t>(v);
+        if (const auto v = Console::integer_answer(c.answer)) {
+            c.int_value = *v;
             break;
         }
         refused = true;
