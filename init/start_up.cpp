@@ -1,9 +1,8 @@
 #include "init/start_up.h"
 
-#include <cctype>
-
 #include "common/display/books_opening.h"
 #include "common/display/title_block.h"
+#include "common/display/upper_case.h"
 #include "common/errors/explanation.h"
 #include "common/files/commit_set.h"
 #include "common/files/file_size_limit.h"
@@ -87,8 +86,7 @@ void offer_to_recreate_control(Initializer& in) {
     c.clear();
     c.locate(6, 10);
     c.print_line("FILE 'CONTROL' CANNOT BE READ AS IT STANDS:");
-    for (std::string row : explanation_rows(in.control_damage, kCols - 10 - 1)) {
-        for (char& ch : row) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (const std::string& row : explanation_rows(upper_case(in.control_damage), kCols - 10 - 1)) {
         c.tab(10);
         c.print_line(row);
     }

@@ -1,9 +1,9 @@
 #include "common/files/commit_set.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
+#include "common/display/upper_case.h"
 #include "common/files/item_stream.h"
 #include "common/files/month_files.h"
 
@@ -114,12 +114,6 @@ void check_in_reach(FileSystem& fs, const Record& record) {
         throw SaveOutOfReach(dir, "A SAVE CUT SHORT CANNOT BE FINISHED: '" +
                                       shown_directory(fs, dir) + "' CANNOT BE REACHED");
     }
-}
-
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
 }
 
 bool ends_with(std::string_view s, std::string_view tail) {
@@ -235,7 +229,7 @@ bool finish_interrupted_save(FileSystem& fs) {
 }
 
 bool is_stray_work_file(std::string_view bare_name) {
-    std::string s = upper(bare_name);
+    std::string s = upper_case(bare_name);
     bool work = false;
     // A replaced file's hidden temporary file: "." + name + ".tmp." + 6
     // characters.
@@ -253,14 +247,14 @@ bool is_stray_work_file(std::string_view bare_name) {
 void remove_stray_work_files(FileSystem& fs, const std::string& directory) {
     for (const std::string& name : fs.list(directory)) {
         const std::string full = data_file_name(directory, name);
-        if (is_own_file_name(upper(name))) {
+        if (is_own_file_name(upper_case(name))) {
             // A file that is a link has its save's temporary file beside
             // the file it names.
             const std::string target = fs.link_target(full);
             if (target != full && fs.exists(commit_temp_name(target)))
                 remove_quietly(fs, commit_temp_name(target), Where::CommitSave);
         }
-        if (upper(name) == kCommitRecordFile || !is_stray_work_file(name)) continue;
+        if (upper_case(name) == kCommitRecordFile || !is_stray_work_file(name)) continue;
         remove_quietly(fs, full, Where::CommitSave);
     }
 }

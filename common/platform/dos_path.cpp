@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "common/display/upper_case.h"
 #include "common/platform/file_system.h"
 
 namespace tw {
@@ -13,6 +14,10 @@ std::string dos_to_host_path(std::string_view name) {
         if (c == '\\') c = '/';
     }
     return s;
+}
+
+std::string file_name_key(std::string_view name) {
+    return upper_case(dos_to_host_path(name));
 }
 
 }  // namespace tw

@@ -108,4 +108,7 @@ class FileSystem {
 // "C:\ACCT\A09.88" -> "/ACCT/A09.88", "B:A09.88" -> "A09.88".
 std::string dos_to_host_path(std::string_view name);
 
+// The key a name is matched by, whatever its case: its host path in capitals.
+std::string file_name_key(std::string_view name);
+
 }  // namespace tw

@@ -1,13 +1,9 @@
 #include "common/platform/memory_file_system.h"
 
-#include <cctype>
-
 namespace tw {
 
 std::string MemoryFileSystem::key(const std::string& name) {
-    std::string k = dos_to_host_path(name);
-    for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return k;
+    return file_name_key(name);
 }
 
 std::optional<std::string> MemoryFileSystem::read(const std::string& name) {

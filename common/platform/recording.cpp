@@ -1,17 +1,10 @@
 #include <algorithm>
-#include <cctype>
 
+#include "common/display/upper_case.h"
 #include "common/platform/launcher.h"
 #include "common/platform/shell.h"
 
 namespace tw {
-
-namespace {
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-}  // namespace
 
 int RecordingShell::run_interactive() {
     ++runs_;
@@ -21,7 +14,7 @@ int RecordingShell::run_interactive() {
 
 bool RecordingLauncher::exists(const std::string& program_file) {
     return std::any_of(installed_.begin(), installed_.end(),
-                       [&](const std::string& p) { return upper(p) == upper(program_file); });
+                       [&](const std::string& p) { return upper_case(p) == upper_case(program_file); });
 }
 
 void RecordingLauncher::start(const std::string& program_file) {

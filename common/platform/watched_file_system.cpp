@@ -1,6 +1,5 @@
 #include "common/platform/watched_file_system.h"
 
-#include <cctype>
 #include <cstdio>
 
 namespace tw {
@@ -26,9 +25,7 @@ std::string file_fingerprint(const std::optional<std::string>& bytes) {
 }
 
 std::string WatchedFileSystem::key(const std::string& name) {
-    std::string k = dos_to_host_path(name);
-    for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return k;
+    return file_name_key(name);
 }
 
 std::optional<std::string> WatchedFileSystem::read(const std::string& name) {

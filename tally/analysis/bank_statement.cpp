@@ -7,6 +7,7 @@
 
 #include "common/console/cp437.h"
 #include "common/dates/day_number.h"
+#include "common/display/upper_case.h"
 #include "common/files/number_text.h"
 
 namespace tw {
@@ -142,9 +143,7 @@ void complete_statement(BankStatement& s) {
 }
 
 bool looks_like_ofx(std::string_view bytes) {
-    std::string head(bytes.substr(0, 4096));
-    std::transform(head.begin(), head.end(), head.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    const std::string head = upper_case(bytes.substr(0, 4096));
     return head.find("OFXHEADER") != std::string::npos || head.find("<OFX>") != std::string::npos;
 }
 

@@ -4,28 +4,22 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
 
+#include "common/display/upper_case.h"
+
 namespace tw {
 
 namespace {
 
-std::string upper(std::string_view s) {
-    std::string u(s);
-    std::transform(u.begin(), u.end(), u.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-    return u;
-}
-
 // The line each <STMTTRN> of the file starts on, in file order: libofx
 // hands the transactions over in that order without their place.
 std::vector<int> transaction_lines(std::string_view bytes) {
-    const std::string u = upper(bytes);
+    const std::string u = upper_case(bytes);
     std::vector<int> lines;
     int line = 1;
     std::size_t counted = 0;
@@ -40,8 +34,8 @@ std::vector<int> transaction_lines(std::string_view bytes) {
 }
 
 StatementFormat ofx_format(std::string_view bytes, const std::string& file_name) {
-    const std::string u = upper(bytes.substr(0, 8192));
-    if (upper(file_name).ends_with(".QFX") || u.find("<INTU.") != std::string::npos)
+    const std::string u = upper_case(bytes.substr(0, 8192));
+    if (upper_case(file_name).ends_with(".QFX") || u.find("<INTU.") != std::string::npos)
         return StatementFormat::Qfx;
     if (u.find("<?XML") != std::string::npos || u.find("<?OFX") != std::string::npos)
         return StatementFormat::Ofx2;

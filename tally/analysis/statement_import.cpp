@@ -1,7 +1,6 @@
 #include "tally/analysis/statement_import.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "common/checks/picture_format.h"
 #include "common/dates/day_number.h"
+#include "common/display/upper_case.h"
 #include "common/files/commit_set.h"
 #include "common/files/file_size_limit.h"
 #include "common/files/number_text.h"
@@ -102,14 +102,8 @@ struct Candidate {
     int number = 0;
 };
 
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-    return s;
-}
-
 std::string month_text(MonthYear m) {
-    return upper(month_full_name(m.month)) + " " + std::to_string(m.year);
+    return upper_case(month_full_name(m.month)) + " " + std::to_string(m.year);
 }
 
 MonthYear month_of_day(int day) {
@@ -514,7 +508,7 @@ struct Import {
 
     static std::string offered_comment(const StatementLine& l) {
         std::string text = l.name;
-        if (!l.memo.empty() && upper(l.memo) != upper(l.name))
+        if (!l.memo.empty() && upper_case(l.memo) != upper_case(l.name))
             text += text.empty() ? l.memo : " " + l.memo;
         std::replace(text.begin(), text.end(), '"', '\'');
         return text.substr(0, kCommentLength);

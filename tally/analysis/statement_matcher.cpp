@@ -1,7 +1,7 @@
 #include "tally/analysis/statement_matcher.h"
+#include "common/display/upper_case.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -15,10 +15,7 @@ std::string folded(std::string_view s) {
     std::size_t a = 0, b = s.size();
     while (a < b && s[a] == ' ') ++a;
     while (b > a && s[b - 1] == ' ') --b;
-    std::string f(s.substr(a, b - a));
-    std::transform(f.begin(), f.end(), f.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-    return f;
+    return upper_case(s.substr(a, b - a));
 }
 
 long long cents(double amount) {

@@ -1,11 +1,11 @@
 #include "tally/checks/check_numbers.h"
 
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/checks/check_print.h"
+#include "common/display/upper_case.h"
 #include "common/errors/explanation.h"
 #include "common/errors/failure.h"
 #include "common/files/account.h"
@@ -41,9 +41,7 @@ void refuse_layout(Tally& t, const std::string& name, const std::string& why) {
     c.print_line("FILE '" + name + "' CANNOT BE USED");
     // The reason in capitals like the rest of the screen, wrapped onto
     // further rows so that none of it is cut at the right edge.
-    std::string reason = why;
-    for (char& ch : reason) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    const std::vector<std::string> rows = explanation_rows(reason, kCols - kLeftMargin + 1);
+    const std::vector<std::string> rows = explanation_rows(upper_case(why), kCols - kLeftMargin + 1);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) c.new_line();
         c.tab(kLeftMargin);
