@@ -88,14 +88,17 @@ struct Scan : tw::bench::TallyOnHostFiles {
         t.output_direction = 'F';
     }
 
-    // One command's listing over the range; ACTLIST removed afterwards, so
-    // that every run appends to an empty file.
-    void run(const std::function<void()>& listing) {
+    // One command's listing over the range; ACTLIST removed afterwards,
+    // outside the timing (the floor removes nothing either), so that every
+    // run appends to an empty file.
+    void run(benchmark::State& state, const std::function<void()>& listing) {
         terminal.type(std::string(static_cast<std::size_t>(missing_months), ' '));
         t.output_direction = 'F';
         listing();
+        state.PauseTiming();
         benchmark::DoNotOptimize(files.exists("ACTLIST"));
         files.remove("ACTLIST", tw::Where::ReportFile);
+        state.ResumeTiming();
     }
 
     // The lines one more listing (untimed) writes to ACTLIST, its closing
@@ -214,7 +217,7 @@ void register_amount_search(const fs::path& data, const tw::MonthRange& range,
                                                  return amounts.contains(r.amount);
                                              });
                                      };
-                                     for (auto _ : state) s.run(listing);
+                                     for (auto _ : state) s.run(state, listing);
                                      report(state, f);
                                      state.counters["lines"] = s.lines_of(listing);
                                  })
@@ -234,7 +237,7 @@ void register_comment_search(const fs::path& data, const tw::MonthRange& range,
                 return tw::comment_matches(pattern, r.comment);
             });
         };
-        for (auto _ : state) s.run(listing);
+        for (auto _ : state) s.run(state, listing);
         report(state, f);
         state.counters["lines"] = s.lines_of(listing);
     })->Unit(benchmark::kMillisecond);
@@ -302,7 +305,7 @@ void register_finder(const fs::path& data, const tw::MonthRange& range) {
             s.terminal.type("<Enter>");
             benchmark::DoNotOptimize(tw::find_what_explains(s.t, statement, cleared));
         };
-        for (auto _ : state) s.run(listing);
+        for (auto _ : state) s.run(state, listing);
         counters(state, "lines", s.lines_of(listing));
     })->Unit(benchmark::kMillisecond);
 }
@@ -365,7 +368,7 @@ int main(int argc, char** argv) {
         // A missing account file ends the history after its pause.
         s.missing_months = all.account_file_missing ? 1 : 0;
         const auto listing = [&] { tw::list_balance_history(s.t, range, {61, 5}); };
-        for (auto _ : state) s.run(listing);
+        for (auto _ : state) s.run(state, listing);
         state.counters["months"] = all.months;
         state.counters["per_month"] =
             benchmark::Counter(all.months, benchmark::Counter::kIsIterationInvariantRate |

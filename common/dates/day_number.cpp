@@ -1,6 +1,7 @@
 #include "common/dates/day_number.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 
 namespace tw {
@@ -39,23 +40,35 @@ std::optional<int> day_number(const CalendarDate& date) {
     return day_number(date.month, date.day, date.year);
 }
 
+namespace {
+
+// The date of each day of a four-year group, from its first day: the year
+// within the group (the fourth is the leap year), the month and the day,
+// packed as year * 512 + month * 32 + day. Listings turn a date into text
+// for every line they show, so this is a lookup.
+struct DayOfGroup {
+    std::array<std::uint16_t, kDaysInFourYears> packed{};
+    constexpr DayOfGroup() {
+        int at = 0;
+        for (int year = 0; year < 4; ++year) {
+            for (int month = 1; month <= 12; ++month) {
+                const int length = month == 2 ? (year == 3 ? 29 : 28) : kMonthLengths[month - 1];
+                for (int day = 1; day <= length; ++day)
+                    packed[at++] = static_cast<std::uint16_t>(year * 512 + month * 32 + day);
+            }
+        }
+    }
+};
+constexpr DayOfGroup kDayOfGroup;
+static_assert((kFirstYear + 3) % 4 == 0, "the fourth year of each group is the leap year");
+
+}  // namespace
+
 CalendarDate date_of_day(int n) {
     if (n <= 0) return {};
-    // Whole four-year groups first; the fourth year of each group (1980,
-    // 1984, ...) is the leap year.
     const int groups = (n - 1) / kDaysInFourYears;
-    n -= kDaysInFourYears * groups;
-    int year = kFirstYear + 4 * groups;
-    for (int i = 0; i < 3 && n - 365 >= 1; ++i) {
-        n -= 365;
-        ++year;
-    }
-    int month = 1;
-    while (month < 12 && n - days_in_month(month, year) >= 1) {
-        n -= days_in_month(month, year);
-        ++month;
-    }
-    return {year, month, n};
+    const int packed = kDayOfGroup.packed[static_cast<std::size_t>(n - 1 - kDaysInFourYears * groups)];
+    return {kFirstYear + 4 * groups + packed / 512, packed / 32 % 16, packed % 32};
 }
 
 std::string short_date(int n) {

@@ -1,8 +1,10 @@
 #include "tally/accounts/account_cells.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "common/checks/amount_column.h"
 #include "common/checks/picture_format.h"
 
 namespace tw {
@@ -38,6 +40,31 @@ void compute_pseudo_accounts(AccountTable& accounts) {
 }
 
 std::string account_cell(const AccountTable& accounts, int number) {
+    const Account& a = accounts.at(number);
+    // The balances the quick way; one too wide for its column goes through
+    // the pictures, which fit it.
+    char balances[2 * kAmountWidth];
+    char* p = balances;
+    if (a.opening == 0) {
+        for (std::size_t i = 0; i < kAmountWidth; ++i) *p++ = ' ';
+    } else if (!put_amount_column(p, a.opening)) {
+        return account_cell_by_pictures(accounts, number);
+    }
+    if (a.current != 0 && !put_amount_column(p, a.current))
+        return account_cell_by_pictures(accounts, number);
+    std::string cell;
+    cell.reserve(std::max(kBalanceColumn, 4 + a.name.size()) + sizeof balances);
+    // The number as "##  " shows a row number, 1 to 77.
+    cell += number >= 10 ? static_cast<char>('0' + number / 10) : ' ';
+    cell += static_cast<char>('0' + number % 10);
+    cell += "  ";
+    cell += a.name;
+    if (cell.size() < kBalanceColumn) cell.resize(kBalanceColumn, ' ');
+    cell.append(balances, static_cast<std::size_t>(p - balances));
+    return cell;
+}
+
+std::string account_cell_by_pictures(const AccountTable& accounts, int number) {
     const Account& a = accounts.at(number);
     std::string cell = FormatPicture("##  ", number) + a.name;
     if (cell.size() < kBalanceColumn) cell.resize(kBalanceColumn, ' ');

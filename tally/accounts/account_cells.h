@@ -16,6 +16,9 @@ void compute_pseudo_accounts(AccountTable& accounts);
 // "#######,.##" (11 blanks when it is exactly 0), then the current balance
 // with the same picture (nothing at all when it is exactly 0).
 std::string account_cell(const AccountTable& accounts, int number);
+// The same cell made through the pictures throughout: what account_cell
+// gives, the slow way (the quick way is checked against it).
+std::string account_cell_by_pictures(const AccountTable& accounts, int number);
 
 // A line of two cells: the left one padded to 40 columns and the right
 // one after it.

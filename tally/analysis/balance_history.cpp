@@ -59,7 +59,7 @@ std::optional<std::vector<int>> choose_accounts(Tally& t) {
 // One entry of the history; false when the user quit at a screen pause.
 bool history_entry(Tally& t, int n, MonthYear m) {
     const AccountTable& accounts = t.accounts;
-    const std::string name = month_full_name(m.month);
+    const std::string_view name = month_full_name(m.month);
     const std::string year = number_item(m.year);
     EntryColumns at = kScreenColumns;
     switch (output_destination(t)) {
@@ -114,6 +114,7 @@ bool list_balance_history(Tally& t, const MonthRange& range, const std::vector<i
             if (!going_on) break;
         }
     }
+    ahead.finish();
     close_output(t);
     return going_on;
 }

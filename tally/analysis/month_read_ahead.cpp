@@ -19,8 +19,8 @@ namespace {
 // reads at a time, and the batches held per thread: one being read, one
 // read and waiting for its turn. Batches keep the hand-overs between
 // threads few.
-constexpr unsigned kMostThreads = 6;
-constexpr unsigned kMostAccountThreads = 3;
+constexpr unsigned kMostThreads = 8;
+constexpr unsigned kMostAccountThreads = 4;
 constexpr std::size_t kBatch = 8;
 constexpr std::size_t kBatchesPerThread = 2;
 // A range of no more months than this is read month by month: starting
@@ -70,16 +70,22 @@ MonthReadAhead::MonthReadAhead(Tally& t, const MonthRange& range, ReadAheadFiles
     ready_ = std::make_unique<std::atomic<std::size_t>[]>(held);
     for (std::size_t i = 0; i < held; ++i) ready_[i].store(0);
     for (MonthAhead& slot : slots_) slot.transactions = TransactionTable(t.transactions.capacity());
+    threads_ = threads;
     for (unsigned i = 0; i < threads; ++i) pool_.emplace_back([this] { work(); });
 }
 
 MonthReadAhead::~MonthReadAhead() {
+    finish();
+    for (std::thread& thread : pool_) thread.join();
+}
+
+void MonthReadAhead::finish() {
     {
         std::lock_guard lock(mutex_);
+        if (stopping_) return;
         stopping_ = true;
     }
     changed_.notify_all();
-    for (std::thread& thread : pool_) thread.join();
 }
 
 void MonthReadAhead::fill(std::size_t index, MonthAhead& slot) {
@@ -137,7 +143,7 @@ void MonthReadAhead::work() {
             changed_.wait(lock, may_start);
             --fillers_waiting_;
         }
-        if (stopping_ || next_to_fill_ >= months_) return;
+        if (stopping_ || next_to_fill_ >= months_) break;
         const std::size_t first = next_to_fill_;
         const std::size_t end = std::min(months_, first + batch_);
         next_to_fill_ = end;
@@ -152,6 +158,19 @@ void MonthReadAhead::work() {
             }
         }
         lock.lock();
+    }
+    // Once no thread fills a slot any more and no month is taken any more,
+    // one of the threads gives back the slots' room (every transaction's
+    // comment among it), while the listing writes its file. One thread, as
+    // room given back from several threads at once waits on itself.
+    ++done_filling_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return stopping_ && done_filling_ == threads_; });
+    lock.unlock();
+    if (!room_taken_back_.exchange(true)) {
+        for (MonthAhead& slot : slots_) {
+            [[maybe_unused]] const MonthAhead gone(std::move(slot));
+        }
     }
 }
 

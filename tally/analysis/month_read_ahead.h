@@ -75,6 +75,12 @@ class MonthReadAhead {
     // call. Called at most once per month of the range.
     MonthAhead& next();
 
+    // No more months are taken: the pool stops reading and gives back the
+    // room of the months it held while the caller goes on (a long
+    // listing's file is written meanwhile). No month handed over may be
+    // used after it. The destructor calls it and waits for the pool.
+    void finish();
+
   private:
     void fill(std::size_t index, MonthAhead& slot);
     void work();
@@ -95,6 +101,9 @@ class MonthReadAhead {
     std::size_t taken_ = 0;                  // months handed over
     std::atomic<std::size_t> released_{0};   // months done with
     bool stopping_ = false;
+    unsigned threads_ = 0;
+    unsigned done_filling_ = 0;              // threads that fill no more
+    std::atomic<bool> room_taken_back_{false};
     std::atomic<bool> taker_waiting_{false};
     int fillers_waiting_ = 0;
     std::mutex mutex_;

@@ -57,20 +57,21 @@ bool read_scan_transactions(Tally& t, MonthYear m, bool* cut, bool quiet) {
 }
 
 bool take_scan_transactions(Tally& t, MonthYear m, MonthAhead& ahead) {
+    if (ahead.read == WholeFile::Read && ahead.well_formed && !ahead.failure) {
+        // The table read ahead takes the place of the month before, whose
+        // room the read-ahead uses again. The file's name is made only for
+        // a message.
+        std::swap(t.transactions, ahead.transactions);
+        if (ahead.announced <= t.transactions.capacity()) return true;
+        return transactions_read(t, scan_file_names(t, m).transaction, true, ahead.announced,
+                                 nullptr, false);
+    }
     const std::string name = scan_file_names(t, m).transaction;
     int announced = 0;
     try {
         throw_read_failure(ahead, name, kLargestListFile, Where::ReadTransactions);
-        if (ahead.read == WholeFile::Read) {
-            if (ahead.well_formed) {
-                // The table read ahead takes the place of the month before,
-                // whose room the read-ahead uses again.
-                std::swap(t.transactions, ahead.transactions);
-                announced = ahead.announced;
-            } else {
-                announced = read_transactions_into(t.transactions, ahead.file.bytes(), name);
-            }
-        }
+        if (ahead.read == WholeFile::Read)
+            announced = read_transactions_into(t.transactions, ahead.file.bytes(), name);
     } catch (const ProgramFailure& damaged) {
         t.transactions.clear();
         damaged_file_message(t, damaged);
@@ -98,15 +99,23 @@ ScanRead read_scan_accounts(Tally& t, MonthYear m, int last) {
 }
 
 ScanRead take_scan_accounts(Tally& t, MonthYear m, MonthAhead& ahead, int last) {
+    if (ahead.read == WholeFile::Read && ahead.well_formed && !ahead.failure) {
+        // The accounts read ahead take the place of the month before's,
+        // whose room the read-ahead fills again.
+        if (last >= kAccountCount) {
+            std::swap(t.accounts, ahead.accounts);
+        } else {
+            for (int n = 1; n <= last; ++n) std::swap(t.accounts.at(n), ahead.accounts.at(n));
+            t.accounts.recompute_totals();
+        }
+        return ScanRead::Read;
+    }
     const std::string name = scan_file_names(t, m).account;
     try {
         throw_read_failure(ahead, name, kLargestAccountFile, Where::ReadAccounts);
         if (ahead.read == WholeFile::Missing) return ScanRead::Missing;
         if (last >= kAccountCount) {
-            t.accounts = ahead.well_formed ? ahead.accounts : read_accounts(ahead.file.bytes(), name);
-        } else if (ahead.well_formed) {
-            for (int n = 1; n <= last; ++n) t.accounts.at(n) = ahead.accounts.at(n);
-            t.accounts.recompute_totals();
+            t.accounts = read_accounts(ahead.file.bytes(), name);
         } else {
             read_account_lines(ahead.file.bytes(), name, last, t.accounts);
         }

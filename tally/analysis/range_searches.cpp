@@ -26,6 +26,7 @@ bool list_over_range(Tally& t, const MonthRange& range, const MonthPart& month_p
         take_scan_transactions(t, m, ahead.next());
         going_on = month_part(t) && !abandon_signal_left(t);
     }
+    ahead.finish();
     close_transaction_listing(t);
     return going_on;
 }
@@ -58,6 +59,7 @@ bool list_passing_over_range(Tally& t, const MonthRange& range, const Transactio
         }
         going_on = going_on && !abandon_signal_left(t);
     }
+    ahead.finish();
     close_transaction_listing(t);
     return going_on;
 }

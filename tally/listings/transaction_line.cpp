@@ -1,8 +1,8 @@
 #include "tally/listings/transaction_line.h"
 
 #include <charconv>
-#include <cmath>
 
+#include "common/checks/amount_column.h"
 #include "common/checks/picture_format.h"
 #include "common/dates/day_number.h"
 
@@ -28,34 +28,6 @@ void put_whole(char*& p, long long value, int width) {
     for (int i = length; i < width; ++i) *p++ = ' ';
     if (value < 0) *p++ = '-';
     for (int i = 0; i < count; ++i) *p++ = digits[i];
-}
-
-// An amount as the picture "#######,.##" shows it: rounded half away from
-// zero to cents, the whole part grouped by threes; false for one that
-// does not fit its eleven positions (the pictures then fit it into them)
-// or no number at all.
-bool put_amount(char*& p, double value) {
-    constexpr int kWidth = 11;
-    if (!std::isfinite(value)) return false;
-    const double scaled = std::round(std::fabs(value) * 100.0);
-    if (!(scaled < 1e15)) return false;
-    const auto cents = static_cast<unsigned long long>(scaled);
-    const bool negative = value < 0 && scaled != 0;
-    char digits[24];
-    const int count = static_cast<int>(
-        std::to_chars(digits, digits + sizeof digits, cents / 100).ptr - digits);
-    const int length = (negative ? 1 : 0) + count + (count - 1) / 3 + 3;
-    if (length > kWidth) return false;
-    for (int i = length; i < kWidth; ++i) *p++ = ' ';
-    if (negative) *p++ = '-';
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && (count - i) % 3 == 0) *p++ = ',';
-        *p++ = digits[i];
-    }
-    *p++ = '.';
-    *p++ = static_cast<char>('0' + cents % 100 / 10);
-    *p++ = static_cast<char>('0' + cents % 10);
-    return true;
 }
 
 // " 9/16/88", or eight blanks for no date; false for a date the two-digit
@@ -91,7 +63,7 @@ std::size_t put_columns(char* out, int position, const Transaction& r) {
     char* p = out;
     put_whole(p, position, 4);
     put(p, "  ");
-    if (!put_amount(p, r.amount)) return 0;
+    if (!put_amount_column(p, r.amount)) return 0;
     put_whole(p, r.first_account, 4);
     put(p, "  ");
     put_whole(p, r.second_account, 2);

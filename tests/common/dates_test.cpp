@@ -62,6 +62,27 @@ TEST(DayNumber, EveryDayOfTheRangeRoundTripsAndFollowsThePreviousOne) {
     EXPECT_EQ(previous.year, 2065);
 }
 
+// A 16-bit day number may stand past the range in a damaged or foreign
+// file: its date goes on from 31 December 2065 in the same calendar.
+TEST(DayNumber, DaysPastTheRangeGoOnInTheSameCalendar) {
+    CalendarDate previous = date_of_day(kLastDayNumber);
+    for (int n = kLastDayNumber + 1; n <= 32767; ++n) {
+        const CalendarDate d = date_of_day(n);
+        const int length = d.month == 2 ? (d.year % 4 == 0 ? 29 : 28) : days_in_month(d.month, d.year);
+        ASSERT_TRUE(d.day >= 1 && d.day <= length) << "day " << n;
+        const bool next = (d.year == previous.year && d.month == previous.month &&
+                           d.day == previous.day + 1) ||
+                          (d.year == previous.year && d.month == previous.month + 1 && d.day == 1) ||
+                          (d.year == previous.year + 1 && d.month == 1 && d.day == 1 &&
+                           previous.month == 12 && previous.day == 31);
+        ASSERT_TRUE(next) << "day " << n;
+        previous = d;
+    }
+    EXPECT_EQ(previous.year, 2066);
+    EXPECT_EQ(date_of_day(32767).month, 9);
+    EXPECT_EQ(date_of_day(32767).day, 17);
+}
+
 TEST(DayNumber, NoDate) {
     EXPECT_EQ(date_of_day(0).year, 0);
     EXPECT_EQ(date_of_day(-3).month, 0);

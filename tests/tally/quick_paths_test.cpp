@@ -1,5 +1,5 @@
 // The quick readers and writers of the month files, and the quick layout
-// of the transaction line, against the ways they replace: the item reader,
+// of the transaction line and the account cell, against the ways they replace: the item reader,
 // the item writer's number and text forms, and the numeric pictures. The
 // files are those the other tests hold, well formed and damaged, and the
 // 1,068 months of the many-months benchmark.
@@ -18,6 +18,7 @@
 #include "common/files/number_text.h"
 #include "common/files/transaction.h"
 #include "support/month_fixture.h"
+#include "tally/accounts/account_cells.h"
 #include "tally/listings/transaction_line.h"
 
 namespace tw {
@@ -275,6 +276,42 @@ TEST(QuickTransactionLine, LaysOutWhatThePicturesLayOut) {
             ASSERT_EQ(transaction_line_columns(n, month.at(n)),
                       transaction_line_columns_by_pictures(n, month.at(n)))
                 << name << " " << n;
+    }
+}
+
+// The account cell of A, V and the balance history: names of every length,
+// balances of every form (0 shows blanks or nothing), too wide ones that the
+// pictures fit, and every account of a year of the century months.
+TEST(QuickAccountCell, LaysOutWhatThePicturesLayOut) {
+    AccountTable accounts;
+    const std::string names[] = {"", "CASH", "ELEVEN CHAR", "A NAME OF MORE THAN ELEVEN"};
+    // Whole units from 100,000,000 (negative: 10,000,000), then asterisks.
+    std::vector<double> balances{0,           std::numeric_limits<double>::infinity(),
+                                 std::nan(""), 123456789.5,
+                                 -12345678.5, 99999999999.4,
+                                 -9999999999.5, 99999999999.5};
+    for (double amount : kAmounts) {
+        balances.push_back(amount);
+        balances.push_back(-amount);
+        balances.push_back(amount + 0.005);
+    }
+    int n = 1;
+    for (const double opening : balances) {
+        for (const double current : {0.0, 12.5, -1234567.89, 1e12, opening}) {
+            Account& a = accounts.at(n);
+            a.name = names[n % std::size(names)];
+            a.opening = opening;
+            a.current = current;
+            SCOPED_TRACE(std::to_string(opening) + " " + std::to_string(current));
+            ASSERT_EQ(account_cell(accounts, n), account_cell_by_pictures(accounts, n));
+            n = n % 77 + 1;
+        }
+    }
+    for (const auto& [name, bytes] : century_months()) {
+        if (name[0] != 'A' || name.substr(4) != "88") continue;
+        const AccountTable month = read_accounts(bytes, name);
+        for (int k = 1; k <= 77; ++k)
+            ASSERT_EQ(account_cell(month, k), account_cell_by_pictures(month, k)) << name << " " << k;
     }
 }
 

@@ -40,9 +40,11 @@ struct Books {
     }
     ~Books() {
         // A program still ending (giving its lock back) may take a file
-        // away meanwhile.
+        // away meanwhile, which stops one removal short of the folder
+        // itself: it is tried again until the folder is gone.
         std::error_code ignored;
-        fs::remove_all(path, ignored);
+        for (int attempt = 0; attempt < 1000 && fs::exists(path, ignored); ++attempt)
+            fs::remove_all(path, ignored);
     }
     Books(const Books&) = delete;
     Books& operator=(const Books&) = delete;
