@@ -27,7 +27,11 @@ CommentPattern comment_pattern(std::string_view typed) {
     return p;
 }
 
-bool comment_matches(const CommentPattern& p, std::string_view comment) {
+// Every search tests every transaction here, so its loop is kept on a
+// 64-byte line of its own: where unrelated code puts it otherwise changes
+// its speed by a sixth from one build to the next.
+__attribute__((aligned(64))) bool comment_matches(const CommentPattern& p,
+                                                  std::string_view comment) {
     const std::size_t n = p.text.size();
     if (comment.size() < n) return false;
     if (!p.any_wildcard) {
