@@ -161,8 +161,9 @@ void MonthReadAhead::work() {
     }
     // Once no thread fills a slot any more and no month is taken any more,
     // one of the threads gives back the slots' room (every transaction's
-    // comment among it), while the listing writes its file. One thread, as
-    // room given back from several threads at once waits on itself.
+    // comment among it) while the listing writes its file. Only one: room
+    // given back by several threads at once contends for the allocator and
+    // takes longer.
     ++done_filling_;
     changed_.notify_all();
     changed_.wait(lock, [this] { return stopping_ && done_filling_ == threads_; });
