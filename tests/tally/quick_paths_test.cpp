@@ -281,7 +281,7 @@ TEST(QuickTransactionLine, LaysOutWhatThePicturesLayOut) {
 
 // The account cell of A, V and the balance history: names of every length,
 // balances of every form (0 shows blanks or nothing), too wide ones that the
-// pictures fit, and every account of a year of the century months.
+// pictures fit, and every account of the century months.
 TEST(QuickAccountCell, LaysOutWhatThePicturesLayOut) {
     AccountTable accounts;
     const std::string names[] = {"", "CASH", "ELEVEN CHAR", "A NAME OF MORE THAN ELEVEN"};
@@ -307,8 +307,10 @@ TEST(QuickAccountCell, LaysOutWhatThePicturesLayOut) {
             n = n % 77 + 1;
         }
     }
+    // Every month: the balances grow past the commas and the cents over
+    // the century.
     for (const auto& [name, bytes] : century_months()) {
-        if (name[0] != 'A' || name.substr(4) != "88") continue;
+        if (name[0] != 'A') continue;
         const AccountTable month = read_accounts(bytes, name);
         for (int k = 1; k <= 77; ++k)
             ASSERT_EQ(account_cell(month, k), account_cell_by_pictures(month, k)) << name << " " << k;
