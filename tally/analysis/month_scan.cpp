@@ -16,6 +16,15 @@ MonthFileNames scan_file_names(const Tally& t, MonthYear m) {
 
 namespace {
 
+// The end of reading a month's transaction file that was there: the
+// warning when it held more than the table takes.
+bool transactions_taken(Tally& t, int announced, bool* cut, bool quiet) {
+    const bool over_limit = announced > t.transactions.capacity();
+    if (cut) *cut = over_limit;
+    if (over_limit && !quiet) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
+    return true;
+}
+
 // The end of reading a month's transaction file, when it was there or not.
 bool transactions_read(Tally& t, const std::string& name, bool found, int announced, bool* cut,
                        bool quiet) {
@@ -24,10 +33,7 @@ bool transactions_read(Tally& t, const std::string& name, bool found, int announ
         if (!quiet) missing_file_message(t, name);
         return false;
     }
-    const bool over_limit = announced > t.transactions.capacity();
-    if (cut) *cut = over_limit;
-    if (over_limit && !quiet) over_limit_warning(t, kTransactionWord, t.transactions.capacity());
-    return true;
+    return transactions_taken(t, announced, cut, quiet);
 }
 
 // The failure a read ahead met, or the refusal of a file too large, as
@@ -59,12 +65,9 @@ bool read_scan_transactions(Tally& t, MonthYear m, bool* cut, bool quiet) {
 bool take_scan_transactions(Tally& t, MonthYear m, MonthAhead& ahead) {
     if (ahead.read == WholeFile::Read && ahead.well_formed && !ahead.failure) {
         // The table read ahead takes the place of the month before, whose
-        // room the read-ahead uses again. The file's name is made only for
-        // a message.
+        // room the read-ahead uses again; no file name is made for it.
         std::swap(t.transactions, ahead.transactions);
-        if (ahead.announced <= t.transactions.capacity()) return true;
-        return transactions_read(t, scan_file_names(t, m).transaction, true, ahead.announced,
-                                 nullptr, false);
+        return transactions_taken(t, ahead.announced, nullptr, false);
     }
     const std::string name = scan_file_names(t, m).transaction;
     int announced = 0;
