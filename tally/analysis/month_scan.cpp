@@ -45,6 +45,21 @@ void throw_read_failure(const MonthAhead& ahead, const std::string& name, std::u
         throw too_large_failure(name, ahead.file.file_size, largest, where);
 }
 
+// The quick reader took the file read ahead, and nothing failed after.
+bool read_whole_and_well(const MonthAhead& ahead) {
+    return ahead.read == WholeFile::Read && ahead.well_formed && !ahead.failure;
+}
+
+// An account file's bytes into the accounts: all of them, or those of
+// accounts 1 to `last` over what the table holds.
+void read_account_bytes(Tally& t, std::string_view bytes, const std::string& name, int last) {
+    if (last >= kAccountCount) {
+        t.accounts = read_accounts(bytes, name);
+    } else {
+        read_account_lines(bytes, name, last, t.accounts);
+    }
+}
+
 }  // namespace
 
 bool read_scan_transactions(Tally& t, MonthYear m, bool* cut, bool quiet) {
@@ -63,7 +78,7 @@ bool read_scan_transactions(Tally& t, MonthYear m, bool* cut, bool quiet) {
 }
 
 bool take_scan_transactions(Tally& t, MonthYear m, MonthAhead& ahead) {
-    if (ahead.read == WholeFile::Read && ahead.well_formed && !ahead.failure) {
+    if (read_whole_and_well(ahead)) {
         // The table read ahead takes the place of the month before, whose
         // room the read-ahead uses again; no file name is made for it.
         std::swap(t.transactions, ahead.transactions);
@@ -89,11 +104,7 @@ ScanRead read_scan_accounts(Tally& t, MonthYear m, int last) {
         const std::optional<std::string> bytes =
             read_data_file(t.machine.files, name, kLargestAccountFile, Where::ReadAccounts);
         if (!bytes) return ScanRead::Missing;
-        if (last >= kAccountCount) {
-            t.accounts = read_accounts(*bytes, name);
-        } else {
-            read_account_lines(*bytes, name, last, t.accounts);
-        }
+        read_account_bytes(t, *bytes, name, last);
         return ScanRead::Read;
     } catch (const ProgramFailure& damaged) {
         damaged_file_message(t, damaged);
@@ -102,7 +113,7 @@ ScanRead read_scan_accounts(Tally& t, MonthYear m, int last) {
 }
 
 ScanRead take_scan_accounts(Tally& t, MonthYear m, MonthAhead& ahead, int last) {
-    if (ahead.read == WholeFile::Read && ahead.well_formed && !ahead.failure) {
+    if (read_whole_and_well(ahead)) {
         // The accounts read ahead take the place of the month before's,
         // whose room the read-ahead fills again.
         if (last >= kAccountCount) {
@@ -117,11 +128,7 @@ ScanRead take_scan_accounts(Tally& t, MonthYear m, MonthAhead& ahead, int last) 
     try {
         throw_read_failure(ahead, name, kLargestAccountFile, Where::ReadAccounts);
         if (ahead.read == WholeFile::Missing) return ScanRead::Missing;
-        if (last >= kAccountCount) {
-            t.accounts = read_accounts(ahead.file.bytes(), name);
-        } else {
-            read_account_lines(ahead.file.bytes(), name, last, t.accounts);
-        }
+        read_account_bytes(t, ahead.file.bytes(), name, last);
         return ScanRead::Read;
     } catch (const ProgramFailure& damaged) {
         damaged_file_message(t, damaged);
